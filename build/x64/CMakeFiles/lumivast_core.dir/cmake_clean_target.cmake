@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "liblumivast_core.a"
+)

@@ -1,0 +1,15 @@
+// Generated from cmake/Variant.cmake: the per-module numbers and texts.
+#ifndef LUMIVAST_VARIANT_H
+#define LUMIVAST_VARIANT_H
+
+#define LUMIVAST_VERSION_TEXT "4"
+#define LUMIVAST_BITS_TEXT "64"
+#define LUMIVAST_PIPL_CODE_KEY "4668"
+#define LUMIVAST_MODULE_FILE "Lumivast4_PH6_x64.8be"
+
+#define LUMIVAST_PRODUCT "Lumivast " LUMIVAST_VERSION_TEXT
+#define LUMIVAST_EXECUTABLE_NAME LUMIVAST_PRODUCT ".exe"
+#define LUMIVAST_SETTINGS_FOLDER LUMIVAST_PRODUCT "\\"
+#define LUMIVAST_ABOUT_TITLE LUMIVAST_PRODUCT " Plugin (" LUMIVAST_BITS_TEXT "-Bit) v1.61"
+
+#endif

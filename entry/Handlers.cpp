@@ -1,0 +1,84 @@
+#include "entry/Handlers.h"
+
+#include "entry/Error.h"
+#include "entry/ExportContext.h"
+#include "entry/ResultLatch.h"
+#include "export/ExportLoop.h"
+#include "export/ImageKind.h"
+#include "export/NetpbmWriter.h"
+#include "handoff/ImportFolder.h"
+#include "handoff/Launcher.h"
+
+namespace {
+
+constexpr int32_t kMaxDataCap = 0x80000;
+
+void ThrowIfNoRecord(const ExportContext* context)
+{
+    ThrowIfNull(context);
+    ThrowIfNull(context->exportRecord);
+}
+
+// Writes the image into a file that is open on entry and closed on return; true when the
+// whole image was written and the file closed.
+bool WriteAndCloseImage(ExportContext* context)
+{
+    bool imageWritten = ResultLatch(context, ExportImage(context));
+    bool closed = ResultLatch(context, CloseOutputFile(context));
+    return imageWritten && closed;
+}
+
+} // namespace
+
+void HandlePrepare(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+    ExportRecord* record = context->exportRecord;
+    if (!ResultLatch(context, CheckHostCoordinates(record))) {
+        return;
+    }
+    if (record->maxData > kMaxDataCap) {
+        record->maxData = kMaxDataCap;
+    }
+    record->PluginUsing32BitCoordinates = 1;
+}
+
+void HandleStart(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+    if (ResultLatch(context, BuildOutputPath(context)) && ResultLatch(context, OpenOutputFile(context)) &&
+        WriteAndCloseImage(context)) {
+        ResultLatch(context, LaunchApplication(PathString(context->outputPath)));
+    }
+    ResultLatch(context, ClearHostRect(context));
+}
+
+void HandleContinue(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+    ResultLatch(context, ClearHostRect(context));
+    ResultLatch(context, kResultParam);
+}
+
+void HandleFinish(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+}
+
+int16_t CheckHostCoordinates(const ExportRecord* record)
+{
+    ThrowIfNull(record);
+    if (record->HostSupports32BitCoordinates != 1) {
+        return kResultParam;
+    }
+    return CheckImageSupported(record);
+}
+
+int16_t ClearHostRect(ExportContext* context)
+{
+    if (context == nullptr || context->exportRecord == nullptr) {
+        return kResultParam;
+    }
+    context->exportRecord->theRect32 = HostRect32{0, 0, 0, 0};
+    return kResultOk;
+}

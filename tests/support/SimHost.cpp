@@ -1,0 +1,239 @@
+#include "SimHost.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "TestEnv.h"
+#include "Variant.h"
+
+SimHost* SimHost::current = nullptr;
+
+namespace {
+
+struct SimBlock {
+    std::vector<uint8_t> bytes;
+    int locks = 0;
+};
+
+} // namespace
+
+SimImage SimImage::Make(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height)
+{
+    SimImage image;
+    image.mode = mode;
+    image.depth = depth;
+    image.planes = planes;
+    image.width = width;
+    image.height = height;
+    image.samples.assign(static_cast<size_t>(width) * height * planes * (depth / 8), 0);
+    return image;
+}
+
+template <typename T> void SimImage::Set(int32_t x, int32_t y, int plane, T value)
+{
+    size_t index = (static_cast<size_t>(y) * width + x) * planes + plane;
+    std::memcpy(&samples[index * sizeof(T)], &value, sizeof(T));
+}
+
+template void SimImage::Set<uint8_t>(int32_t, int32_t, int, uint8_t);
+template void SimImage::Set<uint16_t>(int32_t, int32_t, int, uint16_t);
+template void SimImage::Set<float>(int32_t, int32_t, int, float);
+
+std::string SimHost::DefaultModulePath()
+{
+    return BinFolder() + "\\" + LUMIVAST_MODULE_FILE;
+}
+
+SimHost::SimHost(const std::string& modulePath)
+{
+    module = LoadLibraryA(modulePath.c_str());
+    if (module == nullptr) {
+        throw std::runtime_error("cannot load " + modulePath);
+    }
+    pluginMain = reinterpret_cast<PluginMainProc>(GetProcAddress(module, "PluginMain"));
+    if (pluginMain == nullptr) {
+        throw std::runtime_error("no PluginMain in " + modulePath);
+    }
+    current = this;
+    UseSuite(SuiteVariant::Usable);
+    record.maxData = 1000000;
+    record.HostSupports32BitCoordinates = 1;
+    record.advanceState = AdvanceState;
+    record.abortProc = Abort;
+    record.progressProc = Progress;
+    SetImage(SimImage::Make(kModeRGB, 8, 3, 3, 2));
+    SetDocumentName("Sunset.psd");
+}
+
+SimHost::~SimHost()
+{
+    current = nullptr;
+    FreeLibrary(module);
+}
+
+void SimHost::UseSuite(SuiteVariant variant)
+{
+    suite = HandleProcs{};
+    suite.version = variant == SuiteVariant::Version2 ? 2 : 1;
+    suite.numHandleProcs = variant == SuiteVariant::SevenProcs ? 7 : 8;
+    suite.newProc = NewHandle;
+    suite.disposeProc = DisposeHandle;
+    suite.getSizeProc = GetSize;
+    suite.setSizeProc = variant == SuiteVariant::NullSetSize ? nullptr : SetSize;
+    suite.lockProc = LockHandle;
+    suite.unlockProc = UnlockHandle;
+    record.handleProcs = variant == SuiteVariant::None ? nullptr : &suite;
+    if (variant == SuiteVariant::NewFails) {
+        suite.newProc = [](int32_t size) -> HostHandle {
+            current->counts.newCalls++;
+            return nullptr;
+        };
+    }
+    if (variant == SuiteVariant::LockFails) {
+        suite.lockProc = [](HostHandle, HostBoolean) -> void* {
+            current->counts.lockCalls++;
+            return nullptr;
+        };
+    }
+}
+
+void SimHost::SetImage(const SimImage& newImage)
+{
+    image = newImage;
+    record.imageMode = image.mode;
+    record.depth = image.depth;
+    record.planes = image.planes;
+    record.imageSize32 = HostPoint32{image.height, image.width};
+}
+
+void SimHost::SetDocumentName(const std::string& name)
+{
+    std::memset(record.filename, 0, sizeof(record.filename));
+    size_t length = name.size() < 255 ? name.size() : 255;
+    record.filename[0] = static_cast<unsigned char>(length);
+    std::memcpy(record.filename + 1, name.data(), length);
+}
+
+void SimHost::Raw(int16_t selector, void* recordPointer, intptr_t* dataCell, int16_t* result)
+{
+    current = this;
+    pluginMain(selector, recordPointer, dataCell, result);
+}
+
+int16_t SimHost::Call(int16_t selector)
+{
+    int16_t result = 12345;
+    Raw(selector, &record, &data, &result);
+    return result;
+}
+
+int16_t SimHost::Export()
+{
+    for (int16_t selector : {kSelectorPrepare, kSelectorStart, kSelectorFinish}) {
+        int16_t result = Call(selector);
+        if (result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}
+
+ExportContext* SimHost::Context()
+{
+    if (data == 0) {
+        return nullptr;
+    }
+    if (liveBlocks.count(data) == 0) {
+        return *reinterpret_cast<ExportContext**>(data); // the module's own fallback header
+    }
+    return reinterpret_cast<ExportContext*>(reinterpret_cast<SimBlock*>(data)->bytes.data());
+}
+
+HostHandle SimHost::NewHandle(int32_t size)
+{
+    current->counts.newCalls++;
+    current->counts.lastNewSize = size;
+    auto* block = new SimBlock;
+    block->bytes.assign(static_cast<size_t>(size), 0xCD); // not zeroed, as a host need not
+    current->liveBlocks.insert(reinterpret_cast<intptr_t>(block));
+    return block;
+}
+
+void SimHost::DisposeHandle(HostHandle handle)
+{
+    current->counts.disposeCalls++;
+    current->liveBlocks.erase(reinterpret_cast<intptr_t>(handle));
+    delete static_cast<SimBlock*>(handle);
+}
+
+int32_t SimHost::GetSize(HostHandle handle)
+{
+    return static_cast<int32_t>(static_cast<SimBlock*>(handle)->bytes.size());
+}
+
+int16_t SimHost::SetSize(HostHandle handle, int32_t size)
+{
+    static_cast<SimBlock*>(handle)->bytes.resize(static_cast<size_t>(size));
+    return 0;
+}
+
+void* SimHost::LockHandle(HostHandle handle, HostBoolean moveHigh)
+{
+    current->counts.lockCalls++;
+    current->counts.lastMoveHigh = moveHigh != 0;
+    current->counts.locked++;
+    auto* block = static_cast<SimBlock*>(handle);
+    block->locks++;
+    return block->bytes.data();
+}
+
+void SimHost::UnlockHandle(HostHandle handle)
+{
+    current->counts.unlockCalls++;
+    current->counts.locked--;
+    static_cast<SimBlock*>(handle)->locks--;
+}
+
+int16_t SimHost::AdvanceState()
+{
+    SimHost& host = *current;
+    const ExportRecord& r = host.record;
+    host.requests.push_back(ChunkSeen{r.theRect32, r.loPlane, r.hiPlane});
+    int index = static_cast<int>(host.requests.size()) - 1;
+    if (index == host.failAtRequest) {
+        return host.failCode;
+    }
+    const HostRect32& rect = r.theRect32;
+    const SimImage& image = host.image;
+    if (rect.top < 0 || rect.left < 0 || rect.bottom > image.height || rect.right > image.width ||
+        rect.top >= rect.bottom || rect.left >= rect.right || r.loPlane < 0 || r.hiPlane >= image.planes ||
+        r.loPlane > r.hiPlane) {
+        host.badRequest = true;
+        return -1;
+    }
+    int planes = r.hiPlane - r.loPlane + 1;
+    size_t pixelBytes = static_cast<size_t>(planes) * image.SampleBytes();
+    size_t rowBytes = (rect.right - rect.left) * pixelBytes + host.extraRowBytes;
+    host.served.assign(rowBytes * (rect.bottom - rect.top), 0xEE);
+    for (int32_t y = rect.top; y < rect.bottom; ++y) {
+        for (int32_t x = rect.left; x < rect.right; ++x) {
+            size_t source = ((static_cast<size_t>(y) * image.width + x) * image.planes + r.loPlane) * image.SampleBytes();
+            size_t target = (y - rect.top) * rowBytes + (x - rect.left) * pixelBytes;
+            std::memcpy(&host.served[target], &image.samples[source], pixelBytes);
+        }
+    }
+    host.record.data = host.served.data();
+    host.record.rowBytes = static_cast<int32_t>(rowBytes);
+    return 0;
+}
+
+HostBoolean SimHost::Abort()
+{
+    current->abortChecks++;
+    return static_cast<int>(current->requests.size()) - 1 == current->cancelAtRequest ? 1 : 0;
+}
+
+void SimHost::Progress(int32_t done, int32_t total)
+{
+    current->progress.emplace_back(done, total);
+}

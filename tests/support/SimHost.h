@@ -1,0 +1,113 @@
+// A simulated host: loads the built module and drives it through PluginMain as the host
+// would, with a handle suite, pixels served from memory, progress and cancel.
+#ifndef LUMIVAST_SIM_HOST_H
+#define LUMIVAST_SIM_HOST_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "entry/ExportContext.h"
+#include "entry/HostApi.h"
+
+enum class SuiteVariant {
+    Usable,
+    Version2,
+    SevenProcs,
+    NullSetSize,
+    NewFails,
+    LockFails,
+    None,
+};
+
+struct SuiteCounts {
+    int newCalls = 0;
+    int disposeCalls = 0;
+    int lockCalls = 0;
+    int unlockCalls = 0;
+    int32_t lastNewSize = 0;
+    bool lastMoveHigh = false;
+    int locked = 0; // locks not yet undone
+};
+
+// An image in the host's memory: interleaved samples, top row first.
+struct SimImage {
+    int16_t mode = kModeRGB;
+    int16_t depth = 8;
+    int16_t planes = 3;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> samples; // width * height * planes samples of depth / 8 bytes
+
+    int SampleBytes() const { return depth / 8; }
+    static SimImage Make(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height);
+    template <typename T> void Set(int32_t x, int32_t y, int plane, T value);
+};
+
+struct ChunkSeen {
+    HostRect32 rect;
+    int16_t loPlane;
+    int16_t hiPlane;
+};
+
+class SimHost {
+public:
+    explicit SimHost(const std::string& modulePath = DefaultModulePath());
+    ~SimHost();
+    SimHost(const SimHost&) = delete;
+    SimHost& operator=(const SimHost&) = delete;
+
+    static std::string DefaultModulePath();
+
+    void UseSuite(SuiteVariant variant);
+    void SetImage(const SimImage& image);
+    void SetDocumentName(const std::string& name);
+
+    int16_t Call(int16_t selector);
+    // Prepare, Start and Finish; the first non-zero result, or 0.
+    int16_t Export();
+    void Raw(int16_t selector, void* record, intptr_t* data, int16_t* result);
+
+    // The context block behind the data cell, read without locking it.
+    ExportContext* Context();
+
+    HMODULE module = nullptr;
+    PluginMainProc pluginMain = nullptr;
+    ExportRecord record{};
+    HandleProcs suite{};
+    intptr_t data = 0;
+    SuiteCounts counts;
+    SimImage image;
+
+    // What the module asked for and was told.
+    std::vector<ChunkSeen> requests;
+    std::vector<std::pair<int32_t, int32_t>> progress;
+    int abortChecks = 0;
+
+    // Faults to serve: the request (0-based) at which advanceState fails or the user cancels.
+    int failAtRequest = -1;
+    int16_t failCode = 0;
+    int cancelAtRequest = -1;
+    int32_t extraRowBytes = 0; // padding after each served row
+    bool badRequest = false;   // a request outside the image or its planes
+
+private:
+    static SimHost* current;
+    std::vector<uint8_t> served;
+    std::set<intptr_t> liveBlocks; // handles this host handed out
+
+    static HostHandle NewHandle(int32_t size);
+    static void DisposeHandle(HostHandle handle);
+    static int32_t GetSize(HostHandle handle);
+    static int16_t SetSize(HostHandle handle, int32_t size);
+    static void* LockHandle(HostHandle handle, HostBoolean moveHigh);
+    static void UnlockHandle(HostHandle handle);
+    static int16_t AdvanceState();
+    static HostBoolean Abort();
+    static void Progress(int32_t done, int32_t total);
+};
+
+#endif

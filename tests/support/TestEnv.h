@@ -1,0 +1,22 @@
+// Folders and files of the tests, all inside the build tree.
+#ifndef LUMIVAST_TEST_ENV_H
+#define LUMIVAST_TEST_ENV_H
+
+#include <string>
+
+// The build tree's folder as a Windows path, without a trailing backslash.
+std::string BuildFolder();
+// The folder that holds the modules and the test programs.
+std::string BinFolder();
+// A new, empty folder for the named use, under the build tree; its path without a trailing backslash.
+std::string FreshFolder(const std::string& name);
+// Points TMP and TEMP of this process at a fresh folder and returns it.
+std::string UseTempFolder(const std::string& name);
+std::string ImportFolder(const std::string& tempFolder);
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+void RemoveTree(const std::string& path);
+
+#endif
