@@ -63,7 +63,7 @@ UpdateOptions:
 UpdateType: git
 
 # Compiler info
-Compiler: /usr/bin/x86_64-w64-mingw32-g++
+Compiler: /usr/bin/x86_64-w64-mingw32-g++-posix
 CompilerVersion: 12.0.0
 
 # Dynamic analysis (MemCheck)

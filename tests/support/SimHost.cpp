@@ -50,7 +50,7 @@ SimHost::SimHost(const std::string& modulePath)
     if (module == nullptr) {
         throw std::runtime_error("cannot load " + modulePath);
     }
-    pluginMain = reinterpret_cast<PluginMainProc>(GetProcAddress(module, "PluginMain"));
+    pluginMain = reinterpret_cast<PluginMainProc>(reinterpret_cast<void*>(GetProcAddress(module, "PluginMain")));
     if (pluginMain == nullptr) {
         throw std::runtime_error("no PluginMain in " + modulePath);
     }

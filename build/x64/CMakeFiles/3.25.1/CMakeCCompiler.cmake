@@ -1,4 +1,4 @@
-set(CMAKE_C_COMPILER "/usr/bin/x86_64-w64-mingw32-gcc")
+set(CMAKE_C_COMPILER "/usr/bin/x86_64-w64-mingw32-gcc-posix")
 set(CMAKE_C_COMPILER_ARG1 "")
 set(CMAKE_C_COMPILER_ID "GNU")
 set(CMAKE_C_COMPILER_VERSION "12.0.0")
@@ -22,9 +22,9 @@ set(CMAKE_C_SIMULATE_VERSION "")
 
 
 set(CMAKE_AR "/usr/bin/x86_64-w64-mingw32-ar")
-set(CMAKE_C_COMPILER_AR "/usr/bin/x86_64-w64-mingw32-gcc-ar")
+set(CMAKE_C_COMPILER_AR "/usr/bin/x86_64-w64-mingw32-gcc-ar-posix")
 set(CMAKE_RANLIB "/usr/bin/x86_64-w64-mingw32-ranlib")
-set(CMAKE_C_COMPILER_RANLIB "/usr/bin/x86_64-w64-mingw32-gcc-ranlib")
+set(CMAKE_C_COMPILER_RANLIB "/usr/bin/x86_64-w64-mingw32-gcc-ranlib-posix")
 set(CMAKE_LINKER "/usr/bin/x86_64-w64-mingw32-ld")
 set(CMAKE_MT "")
 set(CMAKE_COMPILER_IS_GNUCC 1)
@@ -66,7 +66,7 @@ endif()
 
 
 
-set(CMAKE_C_IMPLICIT_INCLUDE_DIRECTORIES "/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include;/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed;/usr/x86_64-w64-mingw32/include")
-set(CMAKE_C_IMPLICIT_LINK_LIBRARIES "mingw32;gcc;moldname;mingwex;kernel32;advapi32;shell32;user32;kernel32;mingw32;gcc;moldname;mingwex;kernel32")
-set(CMAKE_C_IMPLICIT_LINK_DIRECTORIES "/usr/lib/gcc/x86_64-w64-mingw32/12-win32;/usr/x86_64-w64-mingw32/lib")
+set(CMAKE_C_IMPLICIT_INCLUDE_DIRECTORIES "/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include;/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed;/usr/x86_64-w64-mingw32/include")
+set(CMAKE_C_IMPLICIT_LINK_LIBRARIES "mingw32;gcc;moldname;mingwex;kernel32;pthread;advapi32;shell32;user32;kernel32;mingw32;gcc;moldname;mingwex;kernel32")
+set(CMAKE_C_IMPLICIT_LINK_DIRECTORIES "/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib")
 set(CMAKE_C_IMPLICIT_LINK_FRAMEWORK_DIRECTORIES "")

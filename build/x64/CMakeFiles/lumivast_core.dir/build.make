@@ -74,180 +74,180 @@ CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj: CMakeFiles/lumivast_co
 CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj: /work/main/entry/ExportContext.cpp
 CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj -c /work/main/entry/ExportContext.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj -c /work/main/entry/ExportContext.cpp
 
 CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/ExportContext.cpp > CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/ExportContext.cpp > CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.i
 
 CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/ExportContext.cpp -o CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/ExportContext.cpp -o CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.s
 
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: /work/main/entry/HandleSuite.cpp
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj -c /work/main/entry/HandleSuite.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj -c /work/main/entry/HandleSuite.cpp
 
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/HandleSuite.cpp > CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/HandleSuite.cpp > CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.i
 
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/HandleSuite.cpp -o CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/HandleSuite.cpp -o CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.s
 
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: /work/main/entry/Handlers.cpp
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj -c /work/main/entry/Handlers.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj -c /work/main/entry/Handlers.cpp
 
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/Handlers.cpp > CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/Handlers.cpp > CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.i
 
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/Handlers.cpp -o CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/Handlers.cpp -o CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.s
 
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: /work/main/entry/PluginMain.cpp
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj -c /work/main/entry/PluginMain.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj -c /work/main/entry/PluginMain.cpp
 
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/PluginMain.cpp > CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/PluginMain.cpp > CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.i
 
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/PluginMain.cpp -o CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/PluginMain.cpp -o CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.s
 
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj: /work/main/entry/ResultLatch.cpp
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj -c /work/main/entry/ResultLatch.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj -MF CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj.d -o CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj -c /work/main/entry/ResultLatch.cpp
 
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/ResultLatch.cpp > CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/entry/ResultLatch.cpp > CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.i
 
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/ResultLatch.cpp -o CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/entry/ResultLatch.cpp -o CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.s
 
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: /work/main/export/FileDescriptor.cpp
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj -MF CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj.d -o CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj -c /work/main/export/FileDescriptor.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj -MF CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj.d -o CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj -c /work/main/export/FileDescriptor.cpp
 
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/export/FileDescriptor.cpp > CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/export/FileDescriptor.cpp > CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.i
 
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/export/FileDescriptor.cpp -o CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/export/FileDescriptor.cpp -o CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.s
 
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj: /work/main/export/ImageKind.cpp
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj -MF CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj.d -o CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj -c /work/main/export/ImageKind.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj -MF CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj.d -o CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj -c /work/main/export/ImageKind.cpp
 
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/export/ImageKind.cpp > CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/export/ImageKind.cpp > CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.i
 
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/export/ImageKind.cpp -o CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/export/ImageKind.cpp -o CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.s
 
 CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: /work/main/handoff/FileSystem.cpp
 CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj -c /work/main/handoff/FileSystem.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj -c /work/main/handoff/FileSystem.cpp
 
 CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/FileSystem.cpp > CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/FileSystem.cpp > CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.i
 
 CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/FileSystem.cpp -o CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/FileSystem.cpp -o CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.s
 
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: /work/main/handoff/ImportFolder.cpp
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj -c /work/main/handoff/ImportFolder.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj -c /work/main/handoff/ImportFolder.cpp
 
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/ImportFolder.cpp > CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/ImportFolder.cpp > CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.i
 
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/ImportFolder.cpp -o CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/ImportFolder.cpp -o CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.s
 
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: /work/main/handoff/PathString.cpp
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj -c /work/main/handoff/PathString.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj -c /work/main/handoff/PathString.cpp
 
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/PathString.cpp > CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/PathString.cpp > CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.i
 
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/PathString.cpp -o CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/PathString.cpp -o CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.s
 
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: /work/main/handoff/SafeBuffer.cpp
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj -c /work/main/handoff/SafeBuffer.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj -MF CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj.d -o CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj -c /work/main/handoff/SafeBuffer.cpp
 
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/SafeBuffer.cpp > CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/handoff/SafeBuffer.cpp > CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.i
 
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/SafeBuffer.cpp -o CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/handoff/SafeBuffer.cpp -o CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.s
 
 CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: CMakeFiles/lumivast_core.dir/flags.make
 CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: CMakeFiles/lumivast_core.dir/includes_CXX.rsp
 CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/ModuleInstance.cpp
 CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: CMakeFiles/lumivast_core.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj -MF CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj.d -o CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj -c /work/main/host/ModuleInstance.cpp
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj -MF CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj.d -o CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj -c /work/main/host/ModuleInstance.cpp
 
 CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.i"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/host/ModuleInstance.cpp > CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.i
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/host/ModuleInstance.cpp > CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.i
 
 CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.s"
-	/usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/host/ModuleInstance.cpp -o CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.s
+	/usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/host/ModuleInstance.cpp -o CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.s
 
 # Object files for target lumivast_core
 lumivast_core_OBJECTS = \

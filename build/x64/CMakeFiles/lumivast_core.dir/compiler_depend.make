@@ -3,12 +3,12 @@
 
 CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj: /work/main/entry/ExportContext.cpp \
   /work/main/entry/ExportContext.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -17,11 +17,11 @@ CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj: /work/main/entry/Expor
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /work/main/entry/HostApi.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstring \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstring \
   /usr/share/mingw-w64/include/string.h \
   /usr/share/mingw-w64/include/sec_api/string_s.h \
   /work/main/entry/Error.h \
@@ -29,12 +29,12 @@ CMakeFiles/lumivast_core.dir/entry/ExportContext.cpp.obj: /work/main/entry/Expor
 
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: /work/main/entry/HandleSuite.cpp \
   /work/main/entry/HandleSuite.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -44,13 +44,13 @@ CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: /work/main/entry/HandleS
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
   /work/main/entry/HostApi.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/windows.h \
   /usr/share/mingw-w64/include/sdkddkver.h \
   /usr/share/mingw-w64/include/excpt.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
   /usr/share/mingw-w64/include/stdarg.h \
   /usr/share/mingw-w64/include/_mingw_stdarg.h \
   /usr/share/mingw-w64/include/windef.h \
@@ -69,108 +69,108 @@ CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: /work/main/entry/HandleS
   /usr/share/mingw-w64/include/guiddef.h \
   /usr/share/mingw-w64/include/string.h \
   /usr/share/mingw-w64/include/sec_api/string_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
   /usr/share/mingw-w64/include/stdlib.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
   /usr/share/mingw-w64/include/pshpack4.h \
   /usr/share/mingw-w64/include/poppack.h \
   /usr/share/mingw-w64/include/pshpack4.h \
@@ -293,12 +293,12 @@ CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: /work/main/entry/HandleS
 
 CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: /work/main/entry/Handlers.cpp \
   /work/main/entry/Handlers.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -307,24 +307,24 @@ CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: /work/main/entry/Handlers.c
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /work/main/entry/HostApi.h \
   /work/main/entry/Error.h \
   /work/main/entry/ExportContext.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
   /work/main/entry/ResultLatch.h \
   /work/main/export/ExportLoop.h \
   /work/main/export/ImageKind.h \
   /work/main/export/NetpbmWriter.h \
   /work/main/handoff/ImportFolder.h \
   /work/main/handoff/PathString.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
   /usr/share/mingw-w64/include/wchar.h \
   /usr/share/mingw-w64/include/corecrt_stdio_config.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
@@ -332,87 +332,87 @@ CMakeFiles/lumivast_core.dir/entry/Handlers.cpp.obj: /work/main/entry/Handlers.c
   /usr/share/mingw-w64/include/_mingw_stat64.h \
   /usr/share/mingw-w64/include/swprintf.inl \
   /usr/share/mingw-w64/include/sec_api/wchar_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
   /usr/share/mingw-w64/include/locale.h \
   /usr/share/mingw-w64/include/stdio.h \
   /usr/share/mingw-w64/include/sec_api/stdio_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
   /usr/share/mingw-w64/include/ctype.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
   /usr/share/mingw-w64/include/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
   /work/main/handoff/Launcher.h
 
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: /work/main/entry/PluginMain.cpp \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
   /work/main/entry/Error.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -421,22 +421,22 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: /work/main/entry/PluginMa
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /work/main/entry/ExportContext.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
   /work/main/entry/HostApi.h \
   /work/main/entry/HandleSuite.h \
   /work/main/entry/Handlers.h \
   /work/main/export/ExportLoop.h \
   /work/main/export/FileDescriptor.h \
   /work/main/handoff/PathString.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
   /usr/share/mingw-w64/include/wchar.h \
   /usr/share/mingw-w64/include/corecrt_stdio_config.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
@@ -444,78 +444,78 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: /work/main/entry/PluginMa
   /usr/share/mingw-w64/include/_mingw_stat64.h \
   /usr/share/mingw-w64/include/swprintf.inl \
   /usr/share/mingw-w64/include/sec_api/wchar_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
   /usr/share/mingw-w64/include/locale.h \
   /usr/share/mingw-w64/include/stdio.h \
   /usr/share/mingw-w64/include/sec_api/stdio_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
   /usr/share/mingw-w64/include/ctype.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
   /usr/share/mingw-w64/include/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
   /work/main/host/AboutDialog.h \
   /usr/share/mingw-w64/include/windows.h \
   /usr/share/mingw-w64/include/sdkddkver.h \
   /usr/share/mingw-w64/include/excpt.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
   /usr/share/mingw-w64/include/stdarg.h \
   /usr/share/mingw-w64/include/_mingw_stdarg.h \
   /usr/share/mingw-w64/include/windef.h \
@@ -533,96 +533,96 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: /work/main/entry/PluginMa
   /usr/share/mingw-w64/include/guiddef.h \
   /usr/share/mingw-w64/include/string.h \
   /usr/share/mingw-w64/include/sec_api/string_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
   /usr/share/mingw-w64/include/pshpack4.h \
   /usr/share/mingw-w64/include/poppack.h \
   /usr/share/mingw-w64/include/pshpack4.h \
@@ -745,12 +745,12 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: /work/main/entry/PluginMa
 
 CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj: /work/main/entry/ResultLatch.cpp \
   /work/main/entry/ResultLatch.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -759,21 +759,21 @@ CMakeFiles/lumivast_core.dir/entry/ResultLatch.cpp.obj: /work/main/entry/ResultL
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /work/main/entry/Error.h \
   /work/main/entry/ExportContext.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
   /work/main/entry/HostApi.h
 
 CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: /work/main/export/FileDescriptor.cpp \
   /work/main/export/FileDescriptor.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -782,15 +782,15 @@ CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: /work/main/export/Fi
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /work/main/handoff/PathString.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
   /usr/share/mingw-w64/include/wchar.h \
   /usr/share/mingw-w64/include/corecrt_stdio_config.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
@@ -798,75 +798,75 @@ CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: /work/main/export/Fi
   /usr/share/mingw-w64/include/_mingw_stat64.h \
   /usr/share/mingw-w64/include/swprintf.inl \
   /usr/share/mingw-w64/include/sec_api/wchar_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
   /usr/share/mingw-w64/include/locale.h \
   /usr/share/mingw-w64/include/stdio.h \
   /usr/share/mingw-w64/include/sec_api/stdio_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
   /usr/share/mingw-w64/include/ctype.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
   /usr/share/mingw-w64/include/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
   /usr/share/mingw-w64/include/fcntl.h \
   /usr/share/mingw-w64/include/io.h \
   /usr/share/mingw-w64/include/string.h \
@@ -877,12 +877,12 @@ CMakeFiles/lumivast_core.dir/export/FileDescriptor.cpp.obj: /work/main/export/Fi
 
 CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj: /work/main/export/ImageKind.cpp \
   /work/main/export/ImageKind.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -891,7 +891,7 @@ CMakeFiles/lumivast_core.dir/export/ImageKind.cpp.obj: /work/main/export/ImageKi
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /work/main/entry/HostApi.h \
   /work/main/entry/Error.h
@@ -919,7 +919,7 @@ CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: /work/main/handoff/File
   /usr/share/mingw-w64/include/windows.h \
   /usr/share/mingw-w64/include/sdkddkver.h \
   /usr/share/mingw-w64/include/excpt.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
   /usr/share/mingw-w64/include/stdarg.h \
   /usr/share/mingw-w64/include/_mingw_stdarg.h \
   /usr/share/mingw-w64/include/windef.h \
@@ -936,114 +936,114 @@ CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: /work/main/handoff/File
   /usr/share/mingw-w64/include/psdk_inc/intrin-impl.h \
   /usr/share/mingw-w64/include/basetsd.h \
   /usr/share/mingw-w64/include/guiddef.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
   /usr/share/mingw-w64/include/stdlib.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
   /usr/share/mingw-w64/include/pshpack4.h \
   /usr/share/mingw-w64/include/poppack.h \
   /usr/share/mingw-w64/include/pshpack4.h \
@@ -1164,87 +1164,87 @@ CMakeFiles/lumivast_core.dir/handoff/FileSystem.cpp.obj: /work/main/handoff/File
   /usr/share/mingw-w64/include/mcx.h \
   /usr/share/mingw-w64/include/imm.h \
   /work/main/entry/Error.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /work/main/entry/ExportContext.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
   /work/main/entry/HostApi.h \
   /work/main/handoff/PathString.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
   /usr/share/mingw-w64/include/wchar.h \
   /usr/share/mingw-w64/include/sec_api/wchar_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
   /usr/share/mingw-w64/include/locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
   /work/main/handoff/SafeBuffer.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdarg
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdarg
 
 CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: /work/main/handoff/ImportFolder.cpp \
   /work/main/handoff/ImportFolder.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
@@ -1253,16 +1253,16 @@ CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: /work/main/handoff/Im
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/vadefs.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
   /work/main/entry/HostApi.h \
   /work/main/handoff/PathString.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
   /usr/share/mingw-w64/include/wchar.h \
   /usr/share/mingw-w64/include/corecrt_stdio_config.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
@@ -1270,97 +1270,97 @@ CMakeFiles/lumivast_core.dir/handoff/ImportFolder.cpp.obj: /work/main/handoff/Im
   /usr/share/mingw-w64/include/_mingw_stat64.h \
   /usr/share/mingw-w64/include/swprintf.inl \
   /usr/share/mingw-w64/include/sec_api/wchar_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
   /usr/share/mingw-w64/include/locale.h \
   /usr/share/mingw-w64/include/stdio.h \
   /usr/share/mingw-w64/include/sec_api/stdio_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
   /usr/share/mingw-w64/include/ctype.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
   /usr/share/mingw-w64/include/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
   /work/main/entry/Error.h \
   /work/main/entry/ExportContext.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
   /work/main/export/ImageKind.h \
   /work/main/handoff/SafeBuffer.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdarg \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdarg \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
   /usr/share/mingw-w64/include/stdarg.h \
   /usr/share/mingw-w64/include/_mingw_stdarg.h
 
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: /work/main/handoff/PathString.cpp \
   /work/main/handoff/PathString.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
   /usr/share/mingw-w64/include/wchar.h \
   /usr/share/mingw-w64/include/corecrt.h \
   /usr/share/mingw-w64/include/_mingw.h \
@@ -1374,93 +1374,93 @@ CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: /work/main/handoff/Path
   /usr/share/mingw-w64/include/_mingw_stat64.h \
   /usr/share/mingw-w64/include/swprintf.inl \
   /usr/share/mingw-w64/include/sec_api/wchar_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
   /usr/share/mingw-w64/include/locale.h \
   /usr/share/mingw-w64/include/stdio.h \
   /usr/share/mingw-w64/include/sec_api/stdio_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
   /usr/share/mingw-w64/include/ctype.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
   /usr/share/mingw-w64/include/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstring \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstring \
   /usr/share/mingw-w64/include/string.h \
   /usr/share/mingw-w64/include/sec_api/string_s.h
 
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: /work/main/handoff/SafeBuffer.cpp \
   /work/main/handoff/SafeBuffer.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdarg \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdarg \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
   /usr/share/mingw-w64/include/stdarg.h \
   /usr/share/mingw-w64/include/_mingw_stdarg.h \
   /usr/share/mingw-w64/include/vadefs.h \
@@ -1468,20 +1468,20 @@ CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: /work/main/handoff/Safe
   /usr/share/mingw-w64/include/_mingw_mac.h \
   /usr/share/mingw-w64/include/_mingw_secapi.h \
   /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
   /usr/share/mingw-w64/include/stdint.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
   /usr/share/mingw-w64/include/stdio.h \
   /usr/share/mingw-w64/include/corecrt_stdio_config.h \
   /usr/share/mingw-w64/include/_mingw_off_t.h \
   /usr/share/mingw-w64/include/swprintf.inl \
   /usr/share/mingw-w64/include/sec_api/stdio_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstring \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstring \
   /usr/share/mingw-w64/include/string.h \
   /usr/share/mingw-w64/include/sec_api/string_s.h \
   /work/main/entry/Error.h
@@ -1498,7 +1498,7 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
   /usr/share/mingw-w64/include/excpt.h \
   /usr/share/mingw-w64/include/crtdefs.h \
   /usr/share/mingw-w64/include/corecrt.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
   /usr/share/mingw-w64/include/stdarg.h \
   /usr/share/mingw-w64/include/_mingw_stdarg.h \
   /usr/share/mingw-w64/include/windef.h \
@@ -1517,114 +1517,114 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
   /usr/share/mingw-w64/include/guiddef.h \
   /usr/share/mingw-w64/include/string.h \
   /usr/share/mingw-w64/include/sec_api/string_s.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
   /usr/share/mingw-w64/include/stddef.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
   /usr/share/mingw-w64/include/stdlib.h \
   /usr/share/mingw-w64/include/corecrt_wstdlib.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
   /usr/share/mingw-w64/include/limits.h \
   /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
   /usr/share/mingw-w64/include/malloc.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
   /usr/share/mingw-w64/include/errno.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
-  /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+  /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
   /usr/share/mingw-w64/include/pshpack4.h \
   /usr/share/mingw-w64/include/poppack.h \
   /usr/share/mingw-w64/include/pshpack4.h \
@@ -1746,13 +1746,15 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
   /usr/share/mingw-w64/include/imm.h
 
 
-/work/main/handoff/SafeBuffer.cpp:
-
 /work/main/handoff/ImportFolder.cpp:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdarg:
 
 /work/main/handoff/SafeBuffer.h:
 
-/usr/share/mingw-w64/include/direct.h:
+/work/main/handoff/FileSystem.cpp:
+
+/usr/share/mingw-w64/include/io.h:
 
 /usr/share/mingw-w64/include/fcntl.h:
 
@@ -1762,81 +1764,91 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /work/main/handoff/Launcher.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h:
+/work/main/host/ModuleInstance.cpp:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h:
 
-/usr/share/mingw-w64/include/sys/stat.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd:
 
 /usr/share/mingw-w64/include/locale.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdarg:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits:
 
 /usr/share/mingw-w64/include/sec_api/wchar_s.h:
 
 /usr/share/mingw-w64/include/swprintf.inl:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h:
 
 /usr/share/mingw-w64/include/_mingw_stat64.h:
 
@@ -1844,11 +1856,13 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /usr/share/mingw-w64/include/corecrt_stdio_config.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar:
+/usr/share/mingw-w64/include/wchar.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string:
 
 /work/main/handoff/ImportFolder.h:
 
@@ -1858,285 +1872,143 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /work/main/export/ExportLoop.h:
 
+/work/main/entry/Handlers.h:
+
 /work/main/entry/Handlers.cpp:
-
-/usr/share/mingw-w64/include/mcx.h:
-
-/usr/share/mingw-w64/include/commdlg.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h:
-
-/usr/share/mingw-w64/include/winver.h:
-
-/work/main/export/FileDescriptor.h:
-
-/usr/share/mingw-w64/include/rpcnterr.h:
-
-/work/main/entry/Error.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h:
-
-/usr/share/mingw-w64/include/wchar.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h:
-
-/usr/share/mingw-w64/include/interlockedapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string:
-
-/usr/share/mingw-w64/include/winuser.h:
-
-/usr/share/mingw-w64/include/propidl.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h:
-
-/usr/share/mingw-w64/include/winspool.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h:
-
-/usr/share/mingw-w64/include/excpt.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h:
-
-/usr/share/mingw-w64/include/malloc.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h:
-
-/usr/share/mingw-w64/include/namedpipeapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h:
-
-/usr/share/mingw-w64/include/pshpack8.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h:
-
-/usr/share/mingw-w64/include/crtdefs.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h:
-
-/usr/share/mingw-w64/include/io.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h:
-
-/usr/share/mingw-w64/include/basetsd.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h:
 
 /usr/share/mingw-w64/include/imm.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h:
-
-/usr/share/mingw-w64/include/unknwn.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h:
-
-/usr/share/mingw-w64/include/winapifamily.h:
-
 /usr/share/mingw-w64/include/sec_api/stralign_s.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h:
+/usr/share/mingw-w64/include/commdlg.h:
 
-/work/main/entry/Handlers.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h:
+/usr/share/mingw-w64/include/sec_api/stdio_s.h:
 
-/usr/share/mingw-w64/include/sdkddkver.h:
+/usr/share/mingw-w64/include/virtdisk.h:
 
-/usr/share/mingw-w64/include/wtypesbase.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h:
 
-/work/main/entry/HandleSuite.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h:
 
-/work/main/host/ModuleInstance.cpp:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h:
 
-/usr/share/mingw-w64/include/stdint.h:
+/usr/share/mingw-w64/include/ctype.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h:
 
-/usr/share/mingw-w64/include/string.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h:
 
-/usr/share/mingw-w64/include/_timeval.h:
-
-/usr/share/mingw-w64/include/unknwnbase.h:
-
-/work/main/entry/HostApi.h:
-
-/usr/share/mingw-w64/include/stdlib.h:
-
-/work/main/entry/HandleSuite.cpp:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h:
-
-/usr/share/mingw-w64/include/windows.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h:
-
-/usr/share/mingw-w64/include/objidlbase.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h:
-
-/usr/share/mingw-w64/include/_mingw.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstring:
-
-/usr/share/mingw-w64/include/corecrt_wstdlib.h:
-
-/work/main/entry/ExportContext.cpp:
-
-/usr/share/mingw-w64/include/sec_api/string_s.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h:
-
-/usr/share/mingw-w64/include/pshpack2.h:
-
-/usr/share/mingw-w64/include/corecrt.h:
-
-/usr/share/mingw-w64/include/pshpack4.h:
-
-/usr/share/mingw-w64/include/combaseapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h:
-
-/usr/share/mingw-w64/include/windef.h:
-
-/work/main/export/ImageKind.cpp:
-
-/usr/share/mingw-w64/include/sdks/_mingw_ddk.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h:
-
-/work/main/handoff/FileSystem.cpp:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h:
-
-/usr/share/mingw-w64/include/wincon.h:
-
-/usr/share/mingw-w64/include/dde.h:
-
-/usr/share/mingw-w64/include/_mingw_stdarg.h:
-
-/usr/share/mingw-w64/include/psdk_inc/_xmitfile.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h:
-
-/usr/share/mingw-w64/include/realtimeapiset.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h:
-
-/usr/share/mingw-w64/include/heapapi.h:
-
-/usr/share/mingw-w64/include/rpcndr.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h:
-
-/usr/share/mingw-w64/include/stddef.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h:
-
-/usr/share/mingw-w64/include/errhandlingapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h:
-
-/usr/share/mingw-w64/include/winefs.h:
-
-/work/main/entry/PluginMain.cpp:
-
-/usr/share/mingw-w64/include/concurrencysal.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h:
-
-/usr/share/mingw-w64/include/stdio.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h:
-
-/usr/share/mingw-w64/include/minwindef.h:
-
-/usr/share/mingw-w64/include/objidl.h:
-
-/usr/share/mingw-w64/include/specstrings.h:
-
-/usr/share/mingw-w64/include/sal.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint:
 
 /usr/share/mingw-w64/include/sysinfoapi.h:
 
 /usr/share/mingw-w64/include/rpcsal.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h:
+
+/usr/share/mingw-w64/include/errno.h:
+
+/usr/share/mingw-w64/include/winperf.h:
+
+/usr/share/mingw-w64/include/mcx.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h:
+
+/usr/share/mingw-w64/include/stdio.h:
+
+/usr/share/mingw-w64/include/minwindef.h:
+
+/usr/share/mingw-w64/include/objidl.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h:
+
+/usr/share/mingw-w64/include/namedpipeapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h:
+
+/usr/share/mingw-w64/include/psdk_inc/_wsadata.h:
+
+/usr/share/mingw-w64/include/oleauto.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h:
+
+/usr/share/mingw-w64/include/stralign.h:
+
+/usr/share/mingw-w64/include/rpcnsip.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h:
+
+/usr/share/mingw-w64/include/sys/types.h:
+
+/usr/share/mingw-w64/include/psdk_inc/_fd_types.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h:
+
+/usr/share/mingw-w64/include/driverspecs.h:
+
+/usr/share/mingw-w64/include/winnetwk.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h:
+
+/usr/share/mingw-w64/include/basetsd.h:
+
+/usr/share/mingw-w64/include/_mingw_secapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h:
+
+/usr/share/mingw-w64/include/apisetcconv.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h:
 
 /usr/share/mingw-w64/include/winnt.h:
 
@@ -2144,117 +2016,267 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /usr/share/mingw-w64/include/utilapiset.h:
 
-/usr/share/mingw-w64/include/_mingw_unicode.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h:
 
-/work/main/handoff/PathString.cpp:
+/usr/share/mingw-w64/include/excpt.h:
 
-/usr/share/mingw-w64/include/inaddr.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h:
 
-/usr/share/mingw-w64/include/apiset.h:
+/usr/share/mingw-w64/include/specstrings.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h:
+/usr/share/mingw-w64/include/sdkddkver.h:
 
-/usr/share/mingw-w64/include/libloaderapi.h:
+/usr/share/mingw-w64/include/wtypesbase.h:
 
-/usr/share/mingw-w64/include/ctype.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h:
 
-/usr/share/mingw-w64/include/limits.h:
+/work/main/entry/HandleSuite.h:
 
-/usr/share/mingw-w64/include/threadpoolapiset.h:
+/work/main/entry/Error.h:
 
-/usr/share/mingw-w64/include/ncrypt.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list:
+/usr/share/mingw-w64/include/_mingw.h:
 
-/usr/share/mingw-w64/include/_mingw_secapi.h:
+/usr/share/mingw-w64/include/stdint.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef:
+/usr/share/mingw-w64/include/string.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h:
+/usr/share/mingw-w64/include/_timeval.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h:
+/usr/share/mingw-w64/include/crtdefs.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h:
 
-/work/main/entry/ResultLatch.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h:
 
-/usr/share/mingw-w64/include/psdk_inc/_socket_types.h:
+/usr/share/mingw-w64/include/windows.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h:
 
-/usr/share/mingw-w64/include/sec_api/stdio_s.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h:
+/usr/share/mingw-w64/include/sec_api/stdlib_s.h:
 
-/usr/share/mingw-w64/include/virtdisk.h:
+/usr/share/mingw-w64/include/objbase.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstring:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h:
+/usr/share/mingw-w64/include/wow64apiset.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h:
+/usr/share/mingw-w64/include/corecrt_wstdlib.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h:
-
-/usr/share/mingw-w64/include/synchapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h:
-
-/usr/share/mingw-w64/include/fileapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h:
-
-/usr/share/mingw-w64/include/lzexpand.h:
-
-/usr/share/mingw-w64/include/oleidl.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h:
 
 /usr/share/mingw-w64/include/guiddef.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h:
+/usr/share/mingw-w64/include/sec_api/string_s.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h:
 
-/usr/share/mingw-w64/include/_bsd_types.h:
+/usr/share/mingw-w64/include/windef.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h:
+/usr/share/mingw-w64/include/_mingw_unicode.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h:
+/usr/share/mingw-w64/include/apiset.h:
 
-/work/main/host/AboutDialog.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h:
 
-/usr/share/mingw-w64/include/wingdi.h:
+/usr/share/mingw-w64/include/libloaderapi.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h:
 
-/usr/share/mingw-w64/include/tvout.h:
+/usr/share/mingw-w64/include/stdlib.h:
+
+/work/main/entry/HandleSuite.cpp:
+
+/usr/share/mingw-w64/include/stddef.h:
+
+/work/main/export/ImageKind.cpp:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h:
+
+/usr/share/mingw-w64/include/sdks/_mingw_ddk.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef:
+
+/usr/share/mingw-w64/include/pshpack4.h:
+
+/usr/share/mingw-w64/include/combaseapi.h:
+
+/usr/share/mingw-w64/include/heapapi.h:
+
+/usr/share/mingw-w64/include/rpcndr.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h:
+
+/usr/share/mingw-w64/include/dpapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new:
 
 /usr/share/mingw-w64/include/poppack.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h:
+
+/usr/share/mingw-w64/include/bemapiset.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h:
+
+/usr/share/mingw-w64/include/debugapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h:
+
+/usr/share/mingw-w64/include/direct.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h:
+
+/usr/share/mingw-w64/include/sal.h:
+
+/usr/share/mingw-w64/include/timezoneapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h:
+
+/usr/share/mingw-w64/include/ncrypt.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h:
+
+/usr/share/mingw-w64/include/rpcasync.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h:
+
+/usr/share/mingw-w64/include/psdk_inc/_ip_mreq1.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h:
+
+/work/main/entry/PluginMain.cpp:
+
+/usr/share/mingw-w64/include/concurrencysal.h:
+
+/usr/share/mingw-w64/include/winapifamily.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h:
+
+/usr/share/mingw-w64/include/psdk_inc/_ip_types.h:
+
+/usr/share/mingw-w64/include/malloc.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h:
+
+/work/main/handoff/SafeBuffer.cpp:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h:
+
+/usr/share/mingw-w64/include/jobapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h:
+
+/usr/share/mingw-w64/include/_mingw_mac.h:
+
+/usr/share/mingw-w64/include/systemtopologyapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h:
+
+/usr/share/mingw-w64/include/msxml.h:
+
+/usr/share/mingw-w64/include/sys/stat.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h:
+
+/usr/share/mingw-w64/include/handleapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h:
+
+/usr/share/mingw-w64/include/winsvc.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h:
+
+/usr/share/mingw-w64/include/psdk_inc/intrin-impl.h:
+
+/usr/share/mingw-w64/include/datetimeapi.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h:
+
+/work/main/entry/ExportContext.cpp:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h:
+
+/usr/share/mingw-w64/include/corecrt.h:
+
+/usr/share/mingw-w64/include/pshpack2.h:
+
+/usr/share/mingw-w64/include/pshpack8.h:
 
 /work/main/host/ModuleInstance.h:
 
@@ -2266,53 +2288,37 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /usr/share/mingw-w64/include/winbase.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h:
-
-/usr/share/mingw-w64/include/apisetcconv.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h:
-
-/usr/share/mingw-w64/include/memoryapi.h:
-
-/usr/share/mingw-w64/include/minwinbase.h:
-
-/usr/share/mingw-w64/include/bemapiset.h:
-
-/usr/share/mingw-w64/include/debugapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h:
-
-/usr/share/mingw-w64/include/dpapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h:
+/usr/share/mingw-w64/include/errhandlingapi.h:
 
 /usr/share/mingw-w64/include/fibersapi.h:
 
-/usr/share/mingw-w64/include/handleapi.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h:
 
-/usr/share/mingw-w64/include/wincrypt.h:
+/usr/share/mingw-w64/include/fileapi.h:
 
-/usr/share/mingw-w64/include/winioctl.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h:
 
-/usr/share/mingw-w64/include/jobapi.h:
+/usr/share/mingw-w64/include/winnls.h:
 
-/usr/share/mingw-w64/include/_mingw_mac.h:
+/usr/share/mingw-w64/include/ioapiset.h:
 
-/usr/share/mingw-w64/include/systemtopologyapi.h:
+/usr/share/mingw-w64/include/interlockedapi.h:
+
+/usr/share/mingw-w64/include/winuser.h:
+
+/usr/share/mingw-w64/include/propidl.h:
+
+/usr/share/mingw-w64/include/minwinbase.h:
+
+/usr/share/mingw-w64/include/memoryapi.h:
 
 /usr/share/mingw-w64/include/namespaceapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h:
 
 /usr/share/mingw-w64/include/processenv.h:
 
 /usr/share/mingw-w64/include/threadpoollegacyapiset.h:
 
 /usr/share/mingw-w64/include/processthreadsapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h:
 
 /usr/share/mingw-w64/include/rpcdcep.h:
 
@@ -2322,59 +2328,53 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /usr/share/mingw-w64/include/profileapi.h:
 
+/usr/share/mingw-w64/include/realtimeapiset.h:
+
 /usr/share/mingw-w64/include/vadefs.h:
 
 /usr/share/mingw-w64/include/securityappcontainer.h:
 
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h:
+
 /usr/share/mingw-w64/include/securitybaseapi.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h:
+/usr/share/mingw-w64/include/synchapi.h:
 
-/usr/share/mingw-w64/include/wow64apiset.h:
+/usr/share/mingw-w64/include/limits.h:
+
+/usr/share/mingw-w64/include/threadpoolapiset.h:
 
 /usr/share/mingw-w64/include/winerror.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h:
 
 /usr/share/mingw-w64/include/fltwinerror.h:
 
 /usr/share/mingw-w64/include/bcrypt.h:
 
-/usr/share/mingw-w64/include/timezoneapi.h:
+/work/main/host/AboutDialog.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h:
+/usr/share/mingw-w64/include/wingdi.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h:
+/usr/share/mingw-w64/include/tvout.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h:
 
 /usr/share/mingw-w64/include/pshpack1.h:
 
-/usr/share/mingw-w64/include/ioapiset.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h:
 
-/usr/share/mingw-w64/include/winnls.h:
-
-/usr/share/mingw-w64/include/winsvc.h:
-
-/usr/share/mingw-w64/include/psdk_inc/intrin-impl.h:
-
-/usr/share/mingw-w64/include/datetimeapi.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h:
 
 /usr/share/mingw-w64/include/stringapiset.h:
+
+/usr/share/mingw-w64/include/winver.h:
+
+/work/main/export/FileDescriptor.h:
+
+/usr/share/mingw-w64/include/rpcnterr.h:
 
 /usr/share/mingw-w64/include/winreg.h:
 
 /usr/share/mingw-w64/include/reason.h:
-
-/usr/share/mingw-w64/include/driverspecs.h:
-
-/usr/share/mingw-w64/include/winnetwk.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h:
 
 /usr/share/mingw-w64/include/wnnc.h:
 
@@ -2382,13 +2382,23 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /usr/share/mingw-w64/include/cderr.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h:
+/usr/share/mingw-w64/include/wincon.h:
+
+/usr/share/mingw-w64/include/dde.h:
+
+/usr/share/mingw-w64/include/_mingw_stdarg.h:
+
+/usr/share/mingw-w64/include/psdk_inc/_xmitfile.h:
 
 /usr/share/mingw-w64/include/ddeml.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h:
-
 /usr/share/mingw-w64/include/winscard.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h:
+
+/usr/share/mingw-w64/include/lzexpand.h:
+
+/usr/share/mingw-w64/include/oleidl.h:
 
 /usr/share/mingw-w64/include/mmsystem.h:
 
@@ -2402,66 +2412,56 @@ CMakeFiles/lumivast_core.dir/host/ModuleInstance.cpp.obj: /work/main/host/Module
 
 /usr/share/mingw-w64/include/rpc.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h:
-
 /usr/share/mingw-w64/include/dlgs.h:
 
 /usr/share/mingw-w64/include/rpcdce.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h:
-
 /usr/share/mingw-w64/include/rpcnsi.h:
-
-/usr/share/mingw-w64/include/rpcasync.h:
-
-/usr/share/mingw-w64/include/psdk_inc/_ip_mreq1.h:
-
-/usr/share/mingw-w64/include/errno.h:
-
-/usr/share/mingw-w64/include/winperf.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h:
 
 /usr/share/mingw-w64/include/winsock.h:
 
-/usr/share/mingw-w64/include/sys/types.h:
+/usr/share/mingw-w64/include/_bsd_types.h:
 
-/usr/share/mingw-w64/include/psdk_inc/_fd_types.h:
+/work/main/handoff/PathString.cpp:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h:
+/usr/share/mingw-w64/include/inaddr.h:
 
-/usr/share/mingw-w64/include/psdk_inc/_ip_types.h:
+/work/main/entry/ResultLatch.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h:
-
-/usr/share/mingw-w64/include/psdk_inc/_wsadata.h:
-
-/usr/share/mingw-w64/include/oleauto.h:
-
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h:
+/usr/share/mingw-w64/include/psdk_inc/_socket_types.h:
 
 /usr/share/mingw-w64/include/psdk_inc/_wsa_errnos.h:
 
-/usr/share/mingw-w64/include/stralign.h:
+/usr/share/mingw-w64/include/winioctl.h:
 
-/usr/share/mingw-w64/include/rpcnsip.h:
+/usr/share/mingw-w64/include/wincrypt.h:
 
-/usr/share/mingw-w64/include/sec_api/stdlib_s.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h:
+/usr/share/mingw-w64/include/winefs.h:
 
-/usr/share/mingw-w64/include/objbase.h:
+/work/main/entry/HostApi.h:
+
+/usr/share/mingw-w64/include/unknwnbase.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h:
+
+/usr/share/mingw-w64/include/objidlbase.h:
 
 /usr/share/mingw-w64/include/cguid.h:
 
-/usr/share/mingw-w64/include/urlmon.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h:
 
-/usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h:
+/usr/share/mingw-w64/include/unknwn.h:
+
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h:
+
+/usr/share/mingw-w64/include/urlmon.h:
 
 /usr/share/mingw-w64/include/servprov.h:
 
-/usr/share/mingw-w64/include/msxml.h:
+/usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h:
 
 /usr/share/mingw-w64/include/oaidl.h:
+
+/usr/share/mingw-w64/include/winspool.h:

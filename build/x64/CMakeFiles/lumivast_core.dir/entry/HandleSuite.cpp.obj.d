@@ -1,11 +1,11 @@
 CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: \
  /work/main/entry/HandleSuite.cpp /work/main/entry/HandleSuite.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
  /usr/share/mingw-w64/include/stddef.h \
  /usr/share/mingw-w64/include/crtdefs.h \
  /usr/share/mingw-w64/include/corecrt.h \
@@ -15,13 +15,13 @@ CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: \
  /usr/share/mingw-w64/include/vadefs.h \
  /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
  /work/main/entry/HostApi.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
  /usr/share/mingw-w64/include/stdint.h \
  /usr/share/mingw-w64/include/windows.h \
  /usr/share/mingw-w64/include/sdkddkver.h \
  /usr/share/mingw-w64/include/excpt.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
  /usr/share/mingw-w64/include/stdarg.h \
  /usr/share/mingw-w64/include/_mingw_stdarg.h \
  /usr/share/mingw-w64/include/windef.h \
@@ -40,108 +40,108 @@ CMakeFiles/lumivast_core.dir/entry/HandleSuite.cpp.obj: \
  /usr/share/mingw-w64/include/guiddef.h \
  /usr/share/mingw-w64/include/string.h \
  /usr/share/mingw-w64/include/sec_api/string_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
  /usr/share/mingw-w64/include/stdlib.h \
  /usr/share/mingw-w64/include/corecrt_wstdlib.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
  /usr/share/mingw-w64/include/limits.h \
  /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
  /usr/share/mingw-w64/include/malloc.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
  /usr/share/mingw-w64/include/errno.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
  /usr/share/mingw-w64/include/pshpack4.h \
  /usr/share/mingw-w64/include/poppack.h \
  /usr/share/mingw-w64/include/pshpack4.h \

@@ -1,14 +1,14 @@
 CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: \
  /work/main/entry/PluginMain.cpp \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
  /work/main/entry/Error.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
  /usr/share/mingw-w64/include/stdint.h \
  /usr/share/mingw-w64/include/crtdefs.h \
  /usr/share/mingw-w64/include/corecrt.h \
@@ -17,18 +17,18 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: \
  /usr/share/mingw-w64/include/_mingw_secapi.h \
  /usr/share/mingw-w64/include/vadefs.h \
  /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
  /usr/share/mingw-w64/include/stddef.h /work/main/entry/ExportContext.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
  /work/main/entry/HostApi.h /work/main/entry/HandleSuite.h \
  /work/main/entry/Handlers.h /work/main/export/ExportLoop.h \
  /work/main/export/FileDescriptor.h /work/main/handoff/PathString.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
  /usr/share/mingw-w64/include/wchar.h \
  /usr/share/mingw-w64/include/corecrt_stdio_config.h \
  /usr/share/mingw-w64/include/corecrt_wstdlib.h \
@@ -36,77 +36,77 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: \
  /usr/share/mingw-w64/include/_mingw_stat64.h \
  /usr/share/mingw-w64/include/swprintf.inl \
  /usr/share/mingw-w64/include/sec_api/wchar_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
  /usr/share/mingw-w64/include/locale.h \
  /usr/share/mingw-w64/include/stdio.h \
  /usr/share/mingw-w64/include/sec_api/stdio_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
  /usr/share/mingw-w64/include/ctype.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
  /usr/share/mingw-w64/include/stdlib.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
  /usr/share/mingw-w64/include/limits.h \
  /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
  /usr/share/mingw-w64/include/malloc.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
  /usr/share/mingw-w64/include/errno.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
  /work/main/host/AboutDialog.h /usr/share/mingw-w64/include/windows.h \
  /usr/share/mingw-w64/include/sdkddkver.h \
  /usr/share/mingw-w64/include/excpt.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
  /usr/share/mingw-w64/include/stdarg.h \
  /usr/share/mingw-w64/include/_mingw_stdarg.h \
  /usr/share/mingw-w64/include/windef.h \
@@ -124,96 +124,96 @@ CMakeFiles/lumivast_core.dir/entry/PluginMain.cpp.obj: \
  /usr/share/mingw-w64/include/guiddef.h \
  /usr/share/mingw-w64/include/string.h \
  /usr/share/mingw-w64/include/sec_api/string_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
  /usr/share/mingw-w64/include/pshpack4.h \
  /usr/share/mingw-w64/include/poppack.h \
  /usr/share/mingw-w64/include/pshpack4.h \

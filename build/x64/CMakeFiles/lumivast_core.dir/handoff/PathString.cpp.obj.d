@@ -1,15 +1,15 @@
 CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: \
  /work/main/handoff/PathString.cpp /work/main/handoff/PathString.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
  /usr/share/mingw-w64/include/wchar.h \
  /usr/share/mingw-w64/include/corecrt.h \
  /usr/share/mingw-w64/include/_mingw.h \
@@ -23,81 +23,81 @@ CMakeFiles/lumivast_core.dir/handoff/PathString.cpp.obj: \
  /usr/share/mingw-w64/include/_mingw_stat64.h \
  /usr/share/mingw-w64/include/swprintf.inl \
  /usr/share/mingw-w64/include/sec_api/wchar_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
  /usr/share/mingw-w64/include/stdint.h \
  /usr/share/mingw-w64/include/crtdefs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
  /usr/share/mingw-w64/include/stddef.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
  /usr/share/mingw-w64/include/locale.h \
  /usr/share/mingw-w64/include/stdio.h \
  /usr/share/mingw-w64/include/sec_api/stdio_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
  /usr/share/mingw-w64/include/ctype.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
  /usr/share/mingw-w64/include/stdlib.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
  /usr/share/mingw-w64/include/limits.h \
  /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
  /usr/share/mingw-w64/include/malloc.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
  /usr/share/mingw-w64/include/errno.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstring \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstring \
  /usr/share/mingw-w64/include/string.h \
  /usr/share/mingw-w64/include/sec_api/string_s.h

@@ -1,11 +1,11 @@
 CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: \
  /work/main/handoff/SafeBuffer.cpp /work/main/handoff/SafeBuffer.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdarg \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdarg \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
  /usr/share/mingw-w64/include/stdarg.h \
  /usr/share/mingw-w64/include/_mingw_stdarg.h \
  /usr/share/mingw-w64/include/vadefs.h \
@@ -13,19 +13,19 @@ CMakeFiles/lumivast_core.dir/handoff/SafeBuffer.cpp.obj: \
  /usr/share/mingw-w64/include/_mingw_mac.h \
  /usr/share/mingw-w64/include/_mingw_secapi.h \
  /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
  /usr/share/mingw-w64/include/stdint.h \
  /usr/share/mingw-w64/include/crtdefs.h \
  /usr/share/mingw-w64/include/corecrt.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
  /usr/share/mingw-w64/include/stddef.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
  /usr/share/mingw-w64/include/stdio.h \
  /usr/share/mingw-w64/include/corecrt_stdio_config.h \
  /usr/share/mingw-w64/include/_mingw_off_t.h \
  /usr/share/mingw-w64/include/swprintf.inl \
  /usr/share/mingw-w64/include/sec_api/stdio_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstring \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstring \
  /usr/share/mingw-w64/include/string.h \
  /usr/share/mingw-w64/include/sec_api/string_s.h /work/main/entry/Error.h

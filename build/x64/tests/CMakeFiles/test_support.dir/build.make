@@ -74,30 +74,30 @@ tests/CMakeFiles/test_support.dir/support/SimHost.cpp.obj: tests/CMakeFiles/test
 tests/CMakeFiles/test_support.dir/support/SimHost.cpp.obj: /work/main/tests/support/SimHost.cpp
 tests/CMakeFiles/test_support.dir/support/SimHost.cpp.obj: tests/CMakeFiles/test_support.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object tests/CMakeFiles/test_support.dir/support/SimHost.cpp.obj"
-	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tests/CMakeFiles/test_support.dir/support/SimHost.cpp.obj -MF CMakeFiles/test_support.dir/support/SimHost.cpp.obj.d -o CMakeFiles/test_support.dir/support/SimHost.cpp.obj -c /work/main/tests/support/SimHost.cpp
+	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tests/CMakeFiles/test_support.dir/support/SimHost.cpp.obj -MF CMakeFiles/test_support.dir/support/SimHost.cpp.obj.d -o CMakeFiles/test_support.dir/support/SimHost.cpp.obj -c /work/main/tests/support/SimHost.cpp
 
 tests/CMakeFiles/test_support.dir/support/SimHost.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_support.dir/support/SimHost.cpp.i"
-	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/tests/support/SimHost.cpp > CMakeFiles/test_support.dir/support/SimHost.cpp.i
+	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/tests/support/SimHost.cpp > CMakeFiles/test_support.dir/support/SimHost.cpp.i
 
 tests/CMakeFiles/test_support.dir/support/SimHost.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_support.dir/support/SimHost.cpp.s"
-	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/tests/support/SimHost.cpp -o CMakeFiles/test_support.dir/support/SimHost.cpp.s
+	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/tests/support/SimHost.cpp -o CMakeFiles/test_support.dir/support/SimHost.cpp.s
 
 tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj: tests/CMakeFiles/test_support.dir/flags.make
 tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj: tests/CMakeFiles/test_support.dir/includes_CXX.rsp
 tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj: /work/main/tests/support/TestEnv.cpp
 tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj: tests/CMakeFiles/test_support.dir/compiler_depend.ts
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/x64/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj"
-	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj -MF CMakeFiles/test_support.dir/support/TestEnv.cpp.obj.d -o CMakeFiles/test_support.dir/support/TestEnv.cpp.obj -c /work/main/tests/support/TestEnv.cpp
+	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.obj -MF CMakeFiles/test_support.dir/support/TestEnv.cpp.obj.d -o CMakeFiles/test_support.dir/support/TestEnv.cpp.obj -c /work/main/tests/support/TestEnv.cpp
 
 tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.i: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/test_support.dir/support/TestEnv.cpp.i"
-	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/tests/support/TestEnv.cpp > CMakeFiles/test_support.dir/support/TestEnv.cpp.i
+	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/tests/support/TestEnv.cpp > CMakeFiles/test_support.dir/support/TestEnv.cpp.i
 
 tests/CMakeFiles/test_support.dir/support/TestEnv.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/test_support.dir/support/TestEnv.cpp.s"
-	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/tests/support/TestEnv.cpp -o CMakeFiles/test_support.dir/support/TestEnv.cpp.s
+	cd /work/main/build/x64/tests && /usr/bin/x86_64-w64-mingw32-g++-posix $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/tests/support/TestEnv.cpp -o CMakeFiles/test_support.dir/support/TestEnv.cpp.s
 
 # Object files for target test_support
 test_support_OBJECTS = \

@@ -1,12 +1,12 @@
 googletest/googletest/CMakeFiles/gtest.dir/src/gtest-all.cc.obj: \
  /usr/src/googletest/googletest/src/gtest-all.cc \
  /usr/src/googletest/googletest/include/gtest/gtest.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstddef \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/pstl_config.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stddef.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstddef \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/os_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cpu_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/pstl_config.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stddef.h \
  /usr/share/mingw-w64/include/stddef.h \
  /usr/share/mingw-w64/include/crtdefs.h \
  /usr/share/mingw-w64/include/corecrt.h \
@@ -15,55 +15,55 @@ googletest/googletest/CMakeFiles/gtest.dir/src/gtest-all.cc.obj: \
  /usr/share/mingw-w64/include/_mingw_secapi.h \
  /usr/share/mingw-w64/include/vadefs.h \
  /usr/share/mingw-w64/include/sdks/_mingw_ddk.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/limits \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/memory \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algobase.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functexcept.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cpp_type_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/type_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/numeric_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_pair.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/type_traits \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/move.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/utility.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_types.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator_base_funcs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/concept_check.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/assertions.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_iterator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ptr_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/debug/debug.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/predefined_ops.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/new_allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/new \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/memoryfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_construct.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_uninitialized.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/alloc_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/alloc_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_tempbuf.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_raw_storage_iter.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/align.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bit \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdint.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/limits \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/memory \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algobase.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functexcept.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cpp_type_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/type_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/numeric_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_pair.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/type_traits \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/move.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/utility.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_types.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator_base_funcs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/concept_check.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/assertions.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_iterator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ptr_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/debug/debug.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/predefined_ops.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/new_allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/new \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/memoryfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_construct.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_uninitialized.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/alloc_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/alloc_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_tempbuf.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_raw_storage_iter.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/align.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bit \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdint.h \
  /usr/share/mingw-w64/include/stdint.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/uses_allocator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/unique_ptr.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tuple \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/invoke.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_function.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/binders.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/functional_hash.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hash_bytes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/shared_ptr.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iosfwd \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stringfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/postypes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwchar \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/uses_allocator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/unique_ptr.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tuple \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/invoke.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_function.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/binders.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/functional_hash.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hash_bytes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/shared_ptr.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iosfwd \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stringfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/postypes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwchar \
  /usr/share/mingw-w64/include/wchar.h \
  /usr/share/mingw-w64/include/corecrt_stdio_config.h \
  /usr/share/mingw-w64/include/corecrt_wstdlib.h \
@@ -71,168 +71,175 @@ googletest/googletest/CMakeFiles/gtest.dir/src/gtest-all.cc.obj: \
  /usr/share/mingw-w64/include/_mingw_stat64.h \
  /usr/share/mingw-w64/include/swprintf.inl \
  /usr/share/mingw-w64/include/sec_api/wchar_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/shared_ptr_base.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/typeinfo \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/allocated_ptr.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/refwrap.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/aligned_buffer.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/atomicity.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/gthr.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/gthr-default.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/shared_ptr_base.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/typeinfo \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/allocated_ptr.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/refwrap.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/aligned_buffer.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/atomicity.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/gthr.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/gthr-default.h \
+ /usr/share/mingw-w64/include/pthread.h \
  /usr/share/mingw-w64/include/errno.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/atomic_word.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/concurrence.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/exception \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/exception_ptr.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_init_exception.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/nested_exception.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/shared_ptr_atomic.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/atomic_base.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/atomic_lockfree_defines.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/backward/auto_ptr.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/glue_memory_defs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/execution_defs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ostream \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ios \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/char_traits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdint \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/localefwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/clocale \
- /usr/share/mingw-w64/include/locale.h \
- /usr/share/mingw-w64/include/stdio.h \
- /usr/share/mingw-w64/include/sec_api/stdio_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cctype \
- /usr/share/mingw-w64/include/ctype.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ios_base.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_classes.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream_insert.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/cxxabi_forced.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/range_access.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/initializer_list \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/string_view \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/string_view.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ext/string_conversions.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdlib \
- /usr/share/mingw-w64/include/stdlib.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/limits.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include-fixed/syslimits.h \
+ /usr/share/mingw-w64/include/sys/types.h \
+ /usr/share/mingw-w64/include/process.h \
+ /usr/share/mingw-w64/include/corecrt_startup.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/limits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include-fixed/syslimits.h \
  /usr/share/mingw-w64/include/limits.h \
- /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdlib.h \
- /usr/share/mingw-w64/include/malloc.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm_malloc.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_abs.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cstdio \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cerrno \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/charconv.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_string.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_classes.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/system_error \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/error_constants.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/stdexcept \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/streambuf \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/streambuf.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_ios.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_facets.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cwctype \
- /usr/share/mingw-w64/include/wctype.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/ctype_base.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/streambuf_iterator.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/ctype_inline.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_facets.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/basic_ios.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/ostream.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/vector \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_vector.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_bvector.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/vector.tcc \
- /usr/src/googletest/googletest/include/gtest/gtest-assertion-result.h \
- /usr/src/googletest/googletest/include/gtest/gtest-message.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/sstream \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/istream \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/istream.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/sstream.tcc \
- /usr/src/googletest/googletest/include/gtest/internal/gtest-port.h \
- /usr/share/mingw-w64/include/string.h \
- /usr/share/mingw-w64/include/sec_api/string_s.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iostream \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/locale \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_facets_nonio.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ctime \
+ /usr/share/mingw-w64/include/signal.h \
+ /usr/share/mingw-w64/include/pthread_signal.h \
  /usr/share/mingw-w64/include/time.h \
  /usr/share/mingw-w64/include/sys/timeb.h \
  /usr/share/mingw-w64/include/sec_api/sys/timeb_s.h \
  /usr/share/mingw-w64/include/_timeval.h \
  /usr/share/mingw-w64/include/pthread_time.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/time_members.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/messages_members.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/codecvt.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_facets_nonio.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/locale_conv.h \
+ /usr/share/mingw-w64/include/pthread_compat.h \
+ /usr/share/mingw-w64/include/pthread_unistd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/atomic_word.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/concurrence.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/exception \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/exception_ptr.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_init_exception.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/nested_exception.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/shared_ptr_atomic.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/atomic_base.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/atomic_lockfree_defines.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/backward/auto_ptr.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/glue_memory_defs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/execution_defs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ostream \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ios \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/char_traits.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdint \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/localefwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++locale.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/clocale \
+ /usr/share/mingw-w64/include/locale.h \
+ /usr/share/mingw-w64/include/stdio.h \
+ /usr/share/mingw-w64/include/sec_api/stdio_s.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cctype \
+ /usr/share/mingw-w64/include/ctype.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ios_base.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_classes.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream_insert.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/cxxabi_forced.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/range_access.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/initializer_list \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/string_view \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/string_view.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ext/string_conversions.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdlib \
+ /usr/share/mingw-w64/include/stdlib.h \
+ /usr/share/mingw-w64/include/sec_api/stdlib_s.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdlib.h \
+ /usr/share/mingw-w64/include/malloc.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm_malloc.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_abs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cstdio \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cerrno \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/charconv.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_string.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_classes.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/system_error \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/error_constants.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/stdexcept \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/streambuf \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/streambuf.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_ios.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_facets.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cwctype \
+ /usr/share/mingw-w64/include/wctype.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/ctype_base.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/streambuf_iterator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/ctype_inline.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_facets.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/basic_ios.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/ostream.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/vector \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_vector.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_bvector.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/vector.tcc \
+ /usr/src/googletest/googletest/include/gtest/gtest-assertion-result.h \
+ /usr/src/googletest/googletest/include/gtest/gtest-message.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/sstream \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/istream \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/istream.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/sstream.tcc \
+ /usr/src/googletest/googletest/include/gtest/internal/gtest-port.h \
+ /usr/share/mingw-w64/include/string.h \
+ /usr/share/mingw-w64/include/sec_api/string_s.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iostream \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/locale \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_facets_nonio.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ctime \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/time_members.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/messages_members.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/codecvt.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_facets_nonio.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/locale_conv.h \
  /usr/share/mingw-w64/include/sys/stat.h \
  /usr/share/mingw-w64/include/io.h \
- /usr/share/mingw-w64/include/sys/types.h \
  /usr/src/googletest/googletest/include/gtest/internal/custom/gtest-port.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-port-arch.h \
  /usr/share/mingw-w64/include/direct.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/condition_variable \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/chrono.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/ratio \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/parse_numbers.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_mutex.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/unique_lock.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/mutex \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/any \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/optional \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/enable_special_members.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/variant \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/condition_variable \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/chrono.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/ratio \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/parse_numbers.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_mutex.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/unique_lock.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/mutex \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/any \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/optional \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/enable_special_members.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/variant \
  /usr/src/googletest/googletest/include/gtest/gtest-death-test.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-death-test-internal.h \
  /usr/src/googletest/googletest/include/gtest/gtest-matchers.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/atomic \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/atomic \
  /usr/src/googletest/googletest/include/gtest/gtest-printers.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/functional \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/std_function.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/unordered_map \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hashtable.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/hashtable_policy.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/node_handle.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/unordered_map.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/erase_if.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/array \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/compare \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_algo.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/algorithmfwd.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_heap.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/uniform_int_dist.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/utility \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_relops.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/functional \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/std_function.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/unordered_map \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hashtable.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/hashtable_policy.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/node_handle.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/unordered_map.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/erase_if.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/array \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/compare \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_algo.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/algorithmfwd.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_heap.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/uniform_int_dist.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/utility \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_relops.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-internal.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/float.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/float.h \
  /usr/share/mingw-w64/include/float.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iomanip \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/quoted_string.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/map \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_tree.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_map.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_multimap.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/set \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_set.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_multiset.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iomanip \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/quoted_string.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/map \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_tree.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_map.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_multimap.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/set \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_set.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_multiset.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-filepath.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-string.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-type-util.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cxxabi.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/cxxabi_tweaks.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cxxabi.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/cxxabi_tweaks.h \
  /usr/src/googletest/googletest/include/gtest/internal/custom/gtest-printers.h \
  /usr/src/googletest/googletest/include/gtest/gtest-param-test.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/iterator \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stream_iterator.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/iterator \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stream_iterator.h \
  /usr/src/googletest/googletest/include/gtest/internal/gtest-param-util.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cassert \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cassert \
  /usr/share/mingw-w64/include/assert.h \
  /usr/src/googletest/googletest/include/gtest/gtest-test-part.h \
  /usr/src/googletest/googletest/include/gtest/gtest-typed-test.h \
@@ -242,7 +249,7 @@ googletest/googletest/CMakeFiles/gtest.dir/src/gtest-all.cc.obj: \
  /usr/src/googletest/googletest/src/gtest-death-test.cc \
  /usr/src/googletest/googletest/include/gtest/internal/custom/gtest.h \
  /usr/share/mingw-w64/include/fcntl.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/stdarg.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/stdarg.h \
  /usr/share/mingw-w64/include/stdarg.h \
  /usr/share/mingw-w64/include/_mingw_stdarg.h \
  /usr/share/mingw-w64/include/windows.h \
@@ -261,96 +268,96 @@ googletest/googletest/CMakeFiles/gtest.dir/src/gtest-all.cc.obj: \
  /usr/share/mingw-w64/include/psdk_inc/intrin-impl.h \
  /usr/share/mingw-w64/include/basetsd.h \
  /usr/share/mingw-w64/include/guiddef.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/x86gprintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ia32intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/adxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmiintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/bmi2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cetintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/cldemoteintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clflushoptintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clwbintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/clzerointrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/enqcmdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fxsrintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lzcntintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/lwpintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/movdirintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mwaitxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pconfigintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/popcntintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pkuintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rdseedintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/rtmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/serializeintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/sgxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tbmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tsxldtrkintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/uintrintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/waitpkgintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wbnoinvdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavecintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsaveoptintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xsavesintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xtestintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/hresetintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/immintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/emmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/pmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/tmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/smmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/wmmintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avxvnniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512erintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512pfintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512cdintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512dqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vlbwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vldqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512ifmavlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmiintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmivlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124fmapsintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx5124vnniwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vbmi2vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vnnivlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vpopcntdqvlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bitalgintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512vp2intersectvlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512fp16vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/shaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fmaintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/f16cintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/gfniintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vaesintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/vpclmulqdqintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16vlintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/avx512bf16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxtileintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxint8intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/amxbf16intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/prfchwintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/keylockerintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/mm3dnow.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/fma4intrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/ammintrin.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/xopintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/x86gprintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ia32intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/adxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmiintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/bmi2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cetintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/cldemoteintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clflushoptintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clwbintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/clzerointrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/enqcmdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fxsrintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lzcntintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/lwpintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/movdirintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mwaitxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pconfigintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/popcntintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pkuintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rdseedintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/rtmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/serializeintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/sgxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tbmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tsxldtrkintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/uintrintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/waitpkgintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wbnoinvdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavecintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsaveoptintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xsavesintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xtestintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/hresetintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/immintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/emmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/pmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/tmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/smmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/wmmintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avxvnniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512erintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512pfintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512cdintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512dqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vlbwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vldqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512ifmavlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmiintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmivlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124fmapsintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx5124vnniwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vbmi2vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vnnivlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vpopcntdqvlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bitalgintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512vp2intersectvlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512fp16vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/shaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fmaintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/f16cintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/gfniintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vaesintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/vpclmulqdqintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16vlintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/avx512bf16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxtileintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxint8intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/amxbf16intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/prfchwintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/keylockerintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/mm3dnow.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/fma4intrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/ammintrin.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/xopintrin.h \
  /usr/share/mingw-w64/include/pshpack4.h \
  /usr/share/mingw-w64/include/poppack.h \
  /usr/share/mingw-w64/include/pshpack4.h \
@@ -466,39 +473,39 @@ googletest/googletest/CMakeFiles/gtest.dir/src/gtest-all.cc.obj: \
  /usr/share/mingw-w64/include/winsvc.h /usr/share/mingw-w64/include/mcx.h \
  /usr/share/mingw-w64/include/imm.h \
  /usr/src/googletest/googletest/src/gtest-internal-inl.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/algorithm \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/pstl/glue_algorithm_defs.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/algorithm \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/pstl/glue_algorithm_defs.h \
  /usr/src/googletest/googletest/include/gtest/gtest-spi.h \
  /usr/src/googletest/googletest/src/gtest-filepath.cc \
  /usr/src/googletest/googletest/src/gtest-matchers.cc \
  /usr/src/googletest/googletest/src/gtest-port.cc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/fstream \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/basic_file.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/x86_64-w64-mingw32/bits/c++io.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/fstream.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/fstream \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/basic_file.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32/bits/c++io.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/fstream.tcc \
  /usr/src/googletest/googletest/src/gtest-printers.cc \
  /usr/src/googletest/googletest/src/gtest-test-part.cc \
  /usr/src/googletest/googletest/src/gtest-typed-test.cc \
  /usr/src/googletest/googletest/src/gtest.cc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/chrono \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/cmath \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/chrono \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/cmath \
  /usr/share/mingw-w64/include/math.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/specfun.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/gamma.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/special_function_util.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/bessel_function.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/beta_function.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/ell_integral.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/exp_integral.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/hypergeometric.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/legendre_function.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/modified_bessel_func.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/poly_hermite.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/poly_laguerre.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/tr1/riemann_zeta.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/list \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/stl_list.h \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/list.tcc \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/unordered_set \
- /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++/bits/unordered_set.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/specfun.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/gamma.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/special_function_util.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/bessel_function.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/beta_function.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/ell_integral.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/exp_integral.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/hypergeometric.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/legendre_function.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/modified_bessel_func.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/poly_hermite.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/poly_laguerre.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/tr1/riemann_zeta.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/list \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/stl_list.h \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/list.tcc \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/unordered_set \
+ /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/bits/unordered_set.h \
  /usr/share/mingw-w64/include/sys/time.h
