@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 for arch in x64 x86; do
-  build="$root/build/$arch"
+  build="${LUMIVAST_BUILD_ROOT:-$root/build}/$arch"
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
       -DCMAKE_BUILD_TYPE=Release >/dev/null

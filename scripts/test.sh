@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
 for arch in x64 x86; do
   echo "== tests of the $arch module"
-  ctest --test-dir "$root/build/$arch" --output-on-failure -j"$(nproc)" || status=1
+  ctest --test-dir "${LUMIVAST_BUILD_ROOT:-$root/build}/$arch" --output-on-failure -j"$(nproc)" || status=1
 done
 exit $status
