@@ -222,7 +222,7 @@ int16_t SimHost::AdvanceState()
             std::memcpy(&host.served[target], &image.samples[source], pixelBytes);
         }
     }
-    host.record.data = host.served.data();
+    host.record.data = host.serveNullData ? nullptr : host.served.data();
     host.record.rowBytes = static_cast<int32_t>(rowBytes);
     return 0;
 }

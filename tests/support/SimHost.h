@@ -93,6 +93,7 @@ public:
     int cancelAtRequest = -1;
     int32_t extraRowBytes = 0; // padding after each served row
     bool badRequest = false;   // a request outside the image or its planes
+    bool serveNullData = false; // advanceState succeeds but leaves data null
 
 private:
     static SimHost* current;
