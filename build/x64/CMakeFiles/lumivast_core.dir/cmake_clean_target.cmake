@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "liblumivast_core.a"
-)
