@@ -1,0 +1,119 @@
+// Stand-in for the Lumivast application, built as "Lumivast 4.exe" (64-bit) or
+// "Lumivast 3.exe" (32-bit) into the bin folder. Start it as the plug-in does:
+//
+//     "<folder>\Lumivast 4.exe" "<image path>"
+//
+// It writes, next to itself:
+//   launch-report.txt   one "key=value" per line, always, and only once it is complete
+//                       (written under another name, then renamed):
+//     command-line=     the raw command line (GetCommandLineA)
+//     argument-count=   the number of arguments as the C run-time split them
+//     argument-N=       each argument, N from 0
+//     image-closed=     yes when the image opened with share mode 0 (no one holds it open)
+//     image-format=     P6 or PF, empty when the header cannot be read
+//     image-width=, image-height=, image-scale=, image-header-bytes=
+//     image-expected-bytes=  header + width x height x 6 (P6) or x 12 (PF)
+//     image-bytes=      the file's size
+//     image-complete=   yes when the size is exactly the expected one
+//     preview=          the path of launch-preview.png, or empty when none was written
+//     result=           ok, or what went wrong
+//   launch-preview.png  the image as 8-bit RGB (top byte of each 16-bit sample, float samples
+//                       clamped to 0..1), written whenever the image is complete.
+// The image is argument 1; further arguments are recorded and otherwise ignored. The exit code
+// is 0 when the result is ok, else 1.
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "NetpbmImage.h"
+#include "PngFile.h"
+
+namespace {
+
+std::string OwnFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\') + 1);
+}
+
+// The whole file through a handle that shares nothing; false when another opener holds it.
+bool ReadUnshared(const std::string& path, std::string& bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    char chunk[65536];
+    DWORD read = 0;
+    while (ReadFile(file, chunk, sizeof(chunk), &read, nullptr) && read > 0) {
+        bytes.append(chunk, read);
+    }
+    CloseHandle(file);
+    return true;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file.good();
+}
+
+const char* YesNo(bool value)
+{
+    return value ? "yes" : "no";
+}
+
+// Checks the image and writes its preview; the result line's text.
+std::string ExamineImage(const std::string& imagePath, const std::string& folder, std::ostringstream& report)
+{
+    std::string bytes;
+    bool closed = ReadUnshared(imagePath, bytes);
+    report << "image-closed=" << YesNo(closed) << "\n";
+    if (!closed) {
+        report << "preview=\n";
+        return "image cannot be opened alone";
+    }
+    NetpbmImage image;
+    bool parsed = ParseNetpbmHeader(bytes, image);
+    bool complete = parsed && bytes.size() == image.expectedBytes;
+    report << "image-format=" << image.format << "\nimage-width=" << image.width << "\nimage-height=" << image.height
+           << "\nimage-scale=" << image.scale << "\nimage-header-bytes=" << image.headerBytes
+           << "\nimage-expected-bytes=" << image.expectedBytes << "\nimage-bytes=" << bytes.size()
+           << "\nimage-complete=" << YesNo(complete) << "\n";
+    std::string preview = folder + "launch-preview.png";
+    bool previewWritten = complete && WriteFileBytes(preview, EncodePng(image.width, image.height, ToRgb8(bytes, image)));
+    report << "preview=" << (previewWritten ? preview : "") << "\n";
+    if (!parsed) {
+        return "no P6 or PF header";
+    }
+    if (!complete) {
+        return "image size is not header + samples";
+    }
+    return previewWritten ? "ok" : "preview cannot be written";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string folder = OwnFolder();
+    std::ostringstream report;
+    report << "command-line=" << GetCommandLineA() << "\nargument-count=" << argc << "\n";
+    for (int index = 0; index < argc; ++index) {
+        report << "argument-" << index << "=" << argv[index] << "\n";
+    }
+    std::string result = argc < 2 ? "no image argument" : ExamineImage(argv[1], folder, report);
+    report << "result=" << result << "\n";
+    std::string partial = folder + "launch-report.partial";
+    std::string final = folder + "launch-report.txt";
+    if (!WriteFileBytes(partial, report.str()) ||
+        !MoveFileExA(partial.c_str(), final.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return 1;
+    }
+    return result == "ok" ? 0 : 1;
+}
