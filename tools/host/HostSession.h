@@ -1,0 +1,30 @@
+// One export as the host runs it: its record, handle suite and data cell, and the image
+// whose pixels it serves.
+#ifndef LUMIVAST_HOST_SESSION_H
+#define LUMIVAST_HOST_SESSION_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entry/HostApi.h"
+#include "tools/hostkit/HostImage.h"
+
+struct HostSession {
+    PluginMainProc pluginMain = nullptr;
+    HostImage image;
+    ExportRecord record{};
+    HandleProcs suite{};
+    intptr_t data = 0;
+    std::vector<uint8_t> served;
+};
+
+// Sets up the record for the image; the session must stay in place while selectors run.
+void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage image, const std::string& documentName);
+int16_t CallSelector(HostSession& session, int16_t selector);
+// Gives up the module's block in the data cell; the host owns it.
+void EndSession(HostSession& session);
+
+int16_t CallAbout(PluginMainProc pluginMain);
+
+#endif

@@ -1,0 +1,19 @@
+// Where the module left its file: the import folder under the temporary folder, which the
+// module empties before it writes, so the newest image file there is this export's.
+#ifndef LUMIVAST_OUTPUT_FILE_H
+#define LUMIVAST_OUTPUT_FILE_H
+
+#include <cstdint>
+#include <string>
+
+struct OutputFile {
+    std::string path; // empty when there is none
+    uint64_t bytes = 0;
+};
+
+std::string HostImportFolder();
+OutputFile FindOutputFile(const std::string& folder);
+// Points the temporary folder of this process, and so the module's, at the folder.
+void UseTempFolder(const std::string& folder);
+
+#endif
