@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "entry/ExportContext.h"
+#include "entry/HostApi.h"
+#include "handoff/ImportFolder.h"
+#include "handoff/PathString.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+// A context whose record names the document; its output path starts out as garbage.
+struct NamingFixture {
+    ExportRecord record{};
+    ExportContext context{};
+
+    NamingFixture(const std::string& documentName, int16_t depth)
+    {
+        record.imageMode = depth == 32 ? kModeRGB96 : kModeRGB;
+        record.depth = depth;
+        record.planes = 3;
+        record.filename[0] = static_cast<unsigned char>(documentName.size());
+        std::memcpy(record.filename + 1, documentName.data(), documentName.size());
+        context.exportRecord = &record;
+        context.fileDescriptor = -1;
+        std::memset(context.outputPath, 0xAA, sizeof(context.outputPath));
+    }
+
+    std::string OutputPath() const { return std::string(context.outputPath); }
+    bool OutputPathIsAllZeros() const
+    {
+        return std::string(context.outputPath, sizeof(context.outputPath)) == std::string(kPathBufferSize, '\0');
+    }
+};
+
+struct NamingCase {
+    std::string document;
+    int16_t depth;
+    const char* fileName; // null when the step must refuse
+};
+
+// A temporary folder whose import folder path has exactly the given length.
+std::string UseTempFolderWithImportLength(const std::string& name, size_t importLength)
+{
+    std::string base = FreshFolder(name);
+    size_t tempLength = importLength - std::string("LumivastImport").size();
+    std::string temp = base + "\\" + std::string(tempLength - base.size() - 2, 'd');
+    CreateDirectoryA(temp.c_str(), nullptr);
+    SetEnvironmentVariableA("TMP", (temp + "\\").c_str());
+    SetEnvironmentVariableA("TEMP", (temp + "\\").c_str());
+    return ImportFolder(temp);
+}
+
+} // namespace
+
+TEST(ImportFolder, NamingExamples)
+{
+    std::string import = ImportFolder(UseTempFolder("naming"));
+    const std::vector<NamingCase> cases = {
+        {"Sunset.psd", 8, "Sunset.ppm"},
+        {"Sunset.psd", 32, "Sunset.pfm"},
+        {"Untitled-1", 16, "Untitled-1.ppm"},
+        {"My Photo (2).tif", 8, "My_Photo_(2).ppm"},
+        {"C:\\Images\\IMG_0042.JPG", 8, "IMG_0042.ppm"},
+        {"C:\\Release 2.0\\Sunset", 8, "Sunset.ppm"},
+        {"archive.tar.gz", 8, "archive_tar.ppm"},
+        {"name.", 8, "name.ppm"},
+        {"a&b#c.png", 8, "a_b_c.ppm"},
+        {"Photo 1.0/final.psd", 8, "Photo_1_0_final.ppm"},
+        {"Stra\xDF" "e.jpg", 8, "Stra_e.ppm"},
+        {".psd", 8, nullptr},
+        {"", 8, nullptr},
+        {"C:\\Images\\", 8, nullptr},
+        {"Sunset.psd", 1, nullptr}, // an image without an output format
+    };
+    for (const NamingCase& c : cases) {
+        SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
+        NamingFixture fixture(c.document, c.depth);
+        if (c.fileName == nullptr) {
+            EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
+            EXPECT_TRUE(fixture.OutputPathIsAllZeros());
+        } else {
+            EXPECT_EQ(kResultOk, BuildOutputPath(&fixture.context));
+            EXPECT_EQ(import + "\\" + c.fileName, fixture.OutputPath());
+        }
+    }
+}
+
+TEST(ImportFolder, PurgeDeletesFilesAndKeepsSubFolders)
+{
+    std::string import = ImportFolder(UseTempFolder("purge"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    CreateDirectoryA((import + "\\keep").c_str(), nullptr);
+    WriteWholeFile(import + "\\keep\\inner.ppm", "x");
+    WriteWholeFile(import + "\\old.ppm", "x");
+    WriteWholeFile(import + "\\other.pfm", "x");
+
+    NamingFixture fixture(".psd", 8); // the naming fails after the purge
+    EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
+    EXPECT_TRUE(ListFiles(import).empty());
+    EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
+}
+
+TEST(ImportFolder, SecondExportOfTheSameDocumentFindsTheFirstImageGone)
+{
+    UseTempFolder("second");
+    NamingFixture first("Sunset.psd", 8);
+    ASSERT_EQ(kResultOk, BuildOutputPath(&first.context));
+    WriteWholeFile(first.OutputPath(), "first image");
+
+    NamingFixture second("Sunset.psd", 8);
+    ASSERT_EQ(kResultOk, BuildOutputPath(&second.context));
+    EXPECT_EQ(first.OutputPath(), second.OutputPath());
+    EXPECT_FALSE(FileExists(second.OutputPath()));
+
+    // Held open by another opener, the image survives the purge, and the step still succeeds.
+    WriteWholeFile(second.OutputPath(), "second image");
+    HANDLE held = CreateFileA(second.OutputPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    NamingFixture third("Sunset.psd", 8);
+    EXPECT_EQ(kResultOk, BuildOutputPath(&third.context));
+    CloseHandle(held);
+    EXPECT_EQ("second image", ReadWholeFile(third.OutputPath()));
+}
+
+TEST(ImportFolder, MissingTempFolderGivesParamErrorAndCreatesNothing)
+{
+    std::string missing = FreshFolder("missing") + "\\gone";
+    SetEnvironmentVariableA("TMP", (missing + "\\").c_str());
+    SetEnvironmentVariableA("TEMP", (missing + "\\").c_str());
+    NamingFixture fixture("Sunset.psd", 8);
+    EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
+    EXPECT_TRUE(fixture.OutputPathIsAllZeros());
+    EXPECT_FALSE(FileExists(missing));
+}
+
+// A path over 259 characters would be cut at its end and lose its extension; the base name
+// gives way instead.
+TEST(ImportFolder, LongPathShortensTheBaseNameAndKeepsTheExtension)
+{
+    struct LongCase {
+        size_t importLength;
+        int16_t depth;
+        const char* fileName;
+    };
+    const std::vector<LongCase> cases = {
+        {248, 8, "Sunset.ppm"}, // 259 characters: fits as it is
+        {250, 8, "Suns.ppm"},
+        {250, 32, "Suns.pfm"},
+        {253, 8, "S.ppm"},
+        {254, 8, nullptr}, // not one character of the base name fits
+    };
+    int number = 0;
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE("import folder of " + std::to_string(c.importLength) + " characters");
+        std::string import = UseTempFolderWithImportLength("long" + std::to_string(++number), c.importLength);
+        ASSERT_EQ(c.importLength, import.size());
+        NamingFixture fixture("Sunset.psd", c.depth);
+        if (c.fileName == nullptr) {
+            EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
+            EXPECT_TRUE(fixture.OutputPathIsAllZeros());
+        } else {
+            EXPECT_EQ(kResultOk, BuildOutputPath(&fixture.context));
+            EXPECT_EQ(import + "\\" + c.fileName, fixture.OutputPath());
+            EXPECT_LE(fixture.OutputPath().size(), 259u);
+        }
+    }
+}
+
+TEST(ImportFolder, DocumentNameOf255CharactersIsReadWhole)
+{
+    std::string import = ImportFolder(UseTempFolder("longname"));
+    NamingFixture fixture(std::string(248, 'x') + "\\Sunset", 8);
+    ExportRecord before = fixture.record;
+    ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context));
+    EXPECT_EQ(import + "\\Sunset.ppm", fixture.OutputPath());
+    EXPECT_EQ(0, std::memcmp(&before, &fixture.record, sizeof(before)));
+}
