@@ -8,7 +8,7 @@
 #include <vector>
 
 // A four-character code as a number, first character in the high byte: '8BIM' is 0x3842494D.
-constexpr uint32_t FourChar(const char (&code)[5])
+constexpr uint32_t FourChar(const char* code)
 {
     return (uint32_t(uint8_t(code[0])) << 24) | (uint32_t(uint8_t(code[1])) << 16) |
            (uint32_t(uint8_t(code[2])) << 8) | uint32_t(uint8_t(code[3]));

@@ -1,0 +1,70 @@
+// The host program's command line and its progress bar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/host/ConsoleProgress.h"
+#include "tools/host/HostOptions.h"
+
+namespace {
+
+TEST(HostOptions, ReadsEveryOption)
+{
+    OptionsRead read = ParseHostOptions({"--about", "--module", "m.8be", "--document-name", "Sunset.psd", "--temp",
+                                         "C:\\T", "Z:\\images\\in.pam"});
+    ASSERT_TRUE(read.ok) << read.fault;
+    EXPECT_TRUE(read.options.about);
+    EXPECT_EQ(read.options.modulePath, "m.8be");
+    EXPECT_EQ(read.options.documentName, "Sunset.psd");
+    EXPECT_EQ(read.options.tempFolder, "C:\\T");
+    EXPECT_EQ(read.options.imagePath, "Z:\\images\\in.pam");
+    EXPECT_EQ(DocumentNameOf(read.options), "Sunset.psd");
+}
+
+TEST(HostOptions, AnImageOrTheAboutBoxIsEnough)
+{
+    OptionsRead image = ParseHostOptions({"--module", "m.8be", "Z:\\images\\in.pam"});
+    ASSERT_TRUE(image.ok) << image.fault;
+    EXPECT_FALSE(image.options.about);
+    EXPECT_EQ(DocumentNameOf(image.options), "in.pam");
+    EXPECT_EQ(DocumentNameOf(ParseHostOptions({"--module", "m", "/tmp/x/y.pgm"}).options), "y.pgm");
+    OptionsRead about = ParseHostOptions({"--module", "m.8be", "--about"});
+    ASSERT_TRUE(about.ok) << about.fault;
+    EXPECT_TRUE(about.options.imagePath.empty());
+    EXPECT_TRUE(ParseHostOptions({"--help"}).ok);
+}
+
+TEST(HostOptions, FaultsAreNamed)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{"in.pam"}, "--module is missing"},
+        {{"--module", "m.8be"}, "nothing to do: give an image, --about, or both"},
+        {{"--module"}, "--module needs a value"},
+        {{"--module", "m.8be", "--document-name", ""}, "--document-name needs a value"},
+        {{"--module", "m.8be", "--bits", "64", "in.pam"}, "unknown option --bits"},
+        {{"--module", "m.8be", "a.pam", "b.pam"}, "one image at a time: a.pam and b.pam"},
+    };
+    for (const Case& c : cases) {
+        OptionsRead read = ParseHostOptions(c.arguments);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.fault, c.fault);
+    }
+}
+
+TEST(ConsoleProgress, BarFollowsTheReportedCounts)
+{
+    EXPECT_EQ(FormatProgress(0, 40, 10), "[----------] 0% (0 of 40)");
+    EXPECT_EQ(FormatProgress(20, 40, 10), "[#####-----] 50% (20 of 40)");
+    EXPECT_EQ(FormatProgress(39, 40, 10), "[#########-] 97% (39 of 40)");
+    EXPECT_EQ(FormatProgress(40, 40, 10), "[##########] 100% (40 of 40)");
+    // Counts outside 0..total draw an empty or full bar but are shown as reported.
+    EXPECT_EQ(FormatProgress(50, 40, 4), "[####] 100% (50 of 40)");
+    EXPECT_EQ(FormatProgress(3, 0, 4), "[----] 0% (3 of 0)");
+}
+
+} // namespace
