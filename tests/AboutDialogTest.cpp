@@ -211,13 +211,13 @@ private:
             }
             Sleep(10);
         }
-        EnumThreadWindows(
-            hostThread,
-            [](HWND window, LPARAM) -> BOOL {
-                EndDialog(window, 0);
-                return TRUE;
-            },
-            0);
+        EnumThreadWindows(hostThread, EndAnyDialog, 0);
+    }
+
+    static BOOL CALLBACK EndAnyDialog(HWND window, LPARAM)
+    {
+        EndDialog(window, 0);
+        return TRUE;
     }
 };
 
