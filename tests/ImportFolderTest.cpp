@@ -10,6 +10,7 @@
 #include "entry/HostApi.h"
 #include "handoff/ImportFolder.h"
 #include "handoff/PathString.h"
+#include "support/HandoffEnv.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -44,15 +45,25 @@ struct NamingCase {
     const char* fileName; // null when the step must refuse
 };
 
+// The step gives the file name in the import folder, or refuses with the output path all zeros.
+void ExpectOutputPath(const std::string& document, int16_t depth, const std::string& import, const char* fileName)
+{
+    NamingFixture fixture(document, depth);
+    if (fileName == nullptr) {
+        EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
+        EXPECT_TRUE(fixture.OutputPathIsAllZeros());
+    } else {
+        EXPECT_EQ(kResultOk, BuildOutputPath(&fixture.context));
+        EXPECT_EQ(import + "\\" + fileName, fixture.OutputPath());
+        EXPECT_LE(fixture.OutputPath().size(), 259u);
+    }
+}
+
 // A temporary folder whose import folder path has exactly the given length.
 std::string UseTempFolderWithImportLength(const std::string& name, size_t importLength)
 {
-    std::string base = FreshFolder(name);
-    size_t tempLength = importLength - std::string("LumivastImport").size();
-    std::string temp = base + "\\" + std::string(tempLength - base.size() - 2, 'd');
-    CreateDirectoryA(temp.c_str(), nullptr);
-    SetEnvironmentVariableA("TMP", (temp + "\\").c_str());
-    SetEnvironmentVariableA("TEMP", (temp + "\\").c_str());
+    std::string temp = FolderOfLength(name, importLength - std::string("\\LumivastImport").size());
+    PointTempAt(temp);
     return ImportFolder(temp);
 }
 
@@ -80,14 +91,7 @@ TEST(ImportFolder, NamingExamples)
     };
     for (const NamingCase& c : cases) {
         SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
-        NamingFixture fixture(c.document, c.depth);
-        if (c.fileName == nullptr) {
-            EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-            EXPECT_TRUE(fixture.OutputPathIsAllZeros());
-        } else {
-            EXPECT_EQ(kResultOk, BuildOutputPath(&fixture.context));
-            EXPECT_EQ(import + "\\" + c.fileName, fixture.OutputPath());
-        }
+        ExpectOutputPath(c.document, c.depth, import, c.fileName);
     }
 }
 
@@ -132,8 +136,7 @@ TEST(ImportFolder, SecondExportOfTheSameDocumentFindsTheFirstImageGone)
 TEST(ImportFolder, MissingTempFolderGivesParamErrorAndCreatesNothing)
 {
     std::string missing = FreshFolder("missing") + "\\gone";
-    SetEnvironmentVariableA("TMP", (missing + "\\").c_str());
-    SetEnvironmentVariableA("TEMP", (missing + "\\").c_str());
+    PointTempAt(missing);
     NamingFixture fixture("Sunset.psd", 8);
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
     EXPECT_TRUE(fixture.OutputPathIsAllZeros());
@@ -161,15 +164,7 @@ TEST(ImportFolder, LongPathShortensTheBaseNameAndKeepsTheExtension)
         SCOPED_TRACE("import folder of " + std::to_string(c.importLength) + " characters");
         std::string import = UseTempFolderWithImportLength("long" + std::to_string(++number), c.importLength);
         ASSERT_EQ(c.importLength, import.size());
-        NamingFixture fixture("Sunset.psd", c.depth);
-        if (c.fileName == nullptr) {
-            EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-            EXPECT_TRUE(fixture.OutputPathIsAllZeros());
-        } else {
-            EXPECT_EQ(kResultOk, BuildOutputPath(&fixture.context));
-            EXPECT_EQ(import + "\\" + c.fileName, fixture.OutputPath());
-            EXPECT_LE(fixture.OutputPath().size(), 259u);
-        }
+        ExpectOutputPath("Sunset.psd", c.depth, import, c.fileName);
     }
 }
 

@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     }
     std::string result = argc < 2 ? "no image argument" : ExamineImage(argv[1], folder, report);
     report << "result=" << result << "\n";
-    std::string partial = folder + "launch-report.partial";
+    std::string partial = folder + "launch-report.tmp";
     std::string final = folder + "launch-report.txt";
     if (!WriteFileBytes(partial, report.str()) ||
         !MoveFileExA(partial.c_str(), final.c_str(), MOVEFILE_REPLACE_EXISTING)) {

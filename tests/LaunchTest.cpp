@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Variant.h"
+#include "support/HandoffEnv.h"
+#include "support/SimHost.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using Report = std::map<std::string, std::string>;
+
+// The stand-in needs a moment to start; a start that did not happen shows as no report.
+constexpr DWORD kReportTimeoutMs = 30000;
+constexpr DWORD kNoStartWaitMs = 3000;
+constexpr size_t kImageBytes = 13 + 3 * 2 * 6; // header of a 3 x 2 PPM, then 16-bit samples
+
+std::string OtherProduct()
+{
+    return std::string(LUMIVAST_VERSION_TEXT) == "4" ? "Lumivast 3" : "Lumivast 4";
+}
+
+// The profile folder of this Wine prefix, never a real user's.
+std::string ProfileFolder()
+{
+    char buffer[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_PROFILE, nullptr, 0, buffer);
+    return buffer;
+}
+
+void WriteSettings(const std::string& product, const std::string& bytes)
+{
+    std::string folder = ProfileFolder() + "\\" + product;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WriteWholeFile(folder + "\\Plugin.ini", bytes);
+}
+
+std::string SettingsFor(const std::string& applicationPath)
+{
+    return "[General]\r\nApplicationPath=" + applicationPath + "\r\n";
+}
+
+std::string ReportPath(const std::string& folder)
+{
+    return folder + "\\launch-report.txt";
+}
+
+Report ParseReport(const std::string& text)
+{
+    Report report;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+        std::string line = text.substr(start, end - start);
+        size_t equals = line.find('=');
+        report[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return report;
+}
+
+// The stand-in's report from that folder, or an empty one when none came in time.
+Report WaitForReport(const std::string& folder, DWORD timeoutMs = kReportTimeoutMs)
+{
+    for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+        if (FileExists(ReportPath(folder))) {
+            return ParseReport(ReadWholeFile(ReportPath(folder)));
+        }
+        Sleep(100);
+    }
+    return {};
+}
+
+bool NoReportAppears(const std::vector<std::string>& folders)
+{
+    Sleep(kNoStartWaitMs);
+    for (const std::string& folder : folders) {
+        if (FileExists(ReportPath(folder))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Launch : public ::testing::Test {
+protected:
+    SimHost host;
+    std::string temp;
+
+    void SetUp() override
+    {
+        RemoveTree(ProfileFolder() + "\\Lumivast 3");
+        RemoveTree(ProfileFolder() + "\\Lumivast 4");
+        DeleteFileA(ReportPath(BinFolder()).c_str());
+        temp = UseTempFolder(std::string("temp with spaces ") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+
+    void TearDown() override
+    {
+        RemoveTree(ProfileFolder() + "\\Lumivast 3");
+        RemoveTree(ProfileFolder() + "\\Lumivast 4");
+    }
+
+    // A folder holding the stand-in under this module's executable name.
+    static std::string InstallStandIn(const std::string& name)
+    {
+        std::string folder = FreshFolder(name);
+        CopyFileA((BinFolder() + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(),
+                  (folder + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(), FALSE);
+        return folder;
+    }
+
+    std::string ImagePath() const { return ImportFolder(temp) + "\\Sunset.ppm"; }
+
+    void ExpectCompleteImage() const
+    {
+        std::string bytes = ReadWholeFile(ImagePath());
+        EXPECT_EQ(kImageBytes, bytes.size());
+        EXPECT_EQ(0u, bytes.find("P6\n3\n2\n65535\n"));
+    }
+};
+
+} // namespace
+
+TEST_F(Launch, WholeExportStartsTheApplicationWithTheImage)
+{
+    std::string install = InstallStandIn("Lumivast install dir");
+    WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+    host.image.Set<uint8_t>(0, 0, 0, 200);
+
+    ASSERT_EQ(0, host.Export());
+
+    Report report = WaitForReport(install);
+    ASSERT_FALSE(report.empty());
+    std::string executable = install + "\\" LUMIVAST_EXECUTABLE_NAME;
+    EXPECT_EQ("\"" + executable + "\" \"" + ImagePath() + "\"", report["command-line"]);
+    EXPECT_EQ("2", report["argument-count"]);
+    EXPECT_EQ(executable, report["argument-0"]);
+    EXPECT_EQ(ImagePath(), report["argument-1"]);
+    EXPECT_EQ("yes", report["image-closed"]);
+    EXPECT_EQ("P6", report["image-format"]);
+    EXPECT_EQ("yes", report["image-complete"]);
+    EXPECT_EQ("ok", report["result"]);
+    EXPECT_EQ(std::to_string(kImageBytes), report["image-bytes"]);
+}
+
+TEST_F(Launch, InstallationFolderWithOrWithoutTrailingBackslashGivesTheSameExecutable)
+{
+    std::string install = InstallStandIn("Lumivast 4 folder");
+    for (const std::string& value : {install, install + "\\"}) {
+        SCOPED_TRACE(value);
+        DeleteFileA(ReportPath(install).c_str());
+        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(value));
+        ASSERT_EQ(0, host.Export());
+        Report report = WaitForReport(install);
+        EXPECT_EQ(install + "\\" LUMIVAST_EXECUTABLE_NAME, report["argument-0"]);
+        EXPECT_EQ("2", report["argument-count"]);
+    }
+}
+
+TEST_F(Launch, SettingsOfTheOtherVersionOnlyStartNothing)
+{
+    std::string install = InstallStandIn("installed");
+    WriteSettings(OtherProduct(), SettingsFor(install));
+    EXPECT_EQ(kResultLaunch, host.Export());
+    ExpectCompleteImage();
+    EXPECT_TRUE(NoReportAppears({install}));
+}
+
+// Each of these would start the stand-in somewhere if the module took the value as it stands.
+TEST_F(Launch, UnusableSettingsStartNothingAndKeepTheImage)
+{
+    std::string install = InstallStandIn("Lumivast install");
+    std::string empty = FreshFolder("without executable");
+    std::string parent = install.substr(0, install.rfind('\\'));
+    char previousFolder[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previousFolder);
+    SetCurrentDirectoryA(parent.c_str());
+
+    struct RefusedCase {
+        const char* what;
+        const char* settings; // null: no settings file at all
+    };
+    std::string quoted = SettingsFor(install + "\\" LUMIVAST_EXECUTABLE_NAME "\" \"" + install);
+    std::string relative = SettingsFor("Lumivast install");
+    std::string missingExecutable = SettingsFor(empty);
+    const std::vector<RefusedCase> cases = {
+        {"no settings file", nullptr},
+        {"no key", "[General]\r\nInstallPath=C:\\x\r\n"},
+        {"missing executable", missingExecutable.c_str()},
+        {"quotation mark in the folder", quoted.c_str()},
+        {"relative folder", relative.c_str()},
+        {"empty folder", "[General]\r\nApplicationPath=\r\n"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+        if (c.settings != nullptr) {
+            WriteSettings(LUMIVAST_PRODUCT, c.settings);
+        }
+        EXPECT_EQ(kResultLaunch, host.Export());
+        ExpectCompleteImage();
+    }
+    SetCurrentDirectoryA(previousFolder);
+    // The empty folder would find the stand-in beside this program.
+    EXPECT_TRUE(NoReportAppears({install, BinFolder()}));
+}
+
+// The image path is 259 characters long; the installation folder decides the line's length.
+TEST_F(Launch, CommandLineThatWouldNotFitIsRefusedNotCut)
+{
+    std::string imageFolder = FolderOfLength("long temp", 259 - std::string("\\LumivastImport\\Sunset.ppm").size());
+    PointTempAt(imageFolder);
+    temp = imageFolder;
+    ASSERT_EQ(259u, ImagePath().size());
+    const size_t quotesAndSpace = 5;
+    const size_t executableName = std::string("\\" LUMIVAST_EXECUTABLE_NAME).size();
+    for (size_t lineLength : {518u, 519u}) {
+        SCOPED_TRACE("command line of " + std::to_string(lineLength) + " characters");
+        std::string install = FolderOfLength("install " + std::to_string(lineLength),
+                                             lineLength - quotesAndSpace - ImagePath().size() - executableName);
+        CopyFileA((BinFolder() + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(),
+                  (install + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(), FALSE);
+        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+        if (lineLength == 518) {
+            ASSERT_EQ(0, host.Export());
+            Report report = WaitForReport(install);
+            EXPECT_EQ(lineLength, report["command-line"].size());
+            EXPECT_EQ(ImagePath(), report["argument-1"]);
+            EXPECT_EQ("ok", report["result"]);
+        } else {
+            EXPECT_EQ(kResultLaunch, host.Export());
+            ExpectCompleteImage();
+            EXPECT_TRUE(NoReportAppears({install}));
+        }
+    }
+}
+
+TEST_F(Launch, FailedExportStartsNothing)
+{
+    std::string install = InstallStandIn("Lumivast install");
+    WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+    ASSERT_TRUE(RemoveLink(ImagePath())); // Wine cannot delete a link that an earlier run left
+
+    host.cancelAtRequest = 0;
+    EXPECT_EQ(kResultCancel, host.Export());
+    host.cancelAtRequest = -1;
+
+    // The output name is a link to /dev/full, held open without delete sharing so that the
+    // folder purge cannot remove it.
+    ASSERT_TRUE(LinkToDevFull(ImagePath()));
+    HANDLE held = CreateFileA(ImagePath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    EXPECT_EQ(kResultWrite, host.Export());
+    CloseHandle(held);
+    EXPECT_TRUE(RemoveLink(ImagePath()));
+
+    EXPECT_TRUE(NoReportAppears({install}));
+}
