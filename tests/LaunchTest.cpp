@@ -147,6 +147,7 @@ TEST_F(Launch, WholeExportStartsTheApplicationWithTheImage)
     EXPECT_EQ("yes", report["image-complete"]);
     EXPECT_EQ("ok", report["result"]);
     EXPECT_EQ(std::to_string(kImageBytes), report["image-bytes"]);
+    EXPECT_EQ("\xC8\xC8", ReadWholeFile(ImagePath()).substr(13, 2)); // the first sample, 200 widened by 257
 }
 
 TEST_F(Launch, InstallationFolderWithOrWithoutTrailingBackslashGivesTheSameExecutable)
