@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Shows the About box of each module on a virtual X display with Wine's normal display driver
+# and saves a screenshot of the display per module into its build tree.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Run again by itself inside xvfb-run: one module's box, one screenshot.
+shoot() {
+  local build=$1 runner=$2 shot=$3
+  # A prefix of its own: the tests' prefixes use the null driver, which draws nothing.
+  export WINEPREFIX=$build/wineprefix-display WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/.lumivast-ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    # There is no window manager on the virtual display: Wine draws captions and frames itself.
+    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+    touch "$WINEPREFIX/.lumivast-ready"
+  fi
+  local marker=$build/about-screenshot.done log=$build/about-screenshot.log
+  rm -f "$marker" "$shot"
+  "$runner" "$build/bin/lumivast-about.exe" --close-when "Z:${marker//\//\\}" >"$log" 2>&1 &
+  local program=$!
+  for _ in $(seq 1 600); do
+    grep -q "About box shown\|no About box" "$log" && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  if grep -q "About box shown" "$log"; then
+    sleep 1 # let the box and its owner finish painting
+    import -window root "$shot"
+  fi
+  touch "$marker"
+  local status=0
+  wait "$program" || status=$?
+  /usr/lib/wine/wineserver -w
+  rm -f "$marker"
+  cat "$log"
+  return $status
+}
+if [ "${1:-}" = --shoot ]; then
+  shift
+  shoot "$@"
+  exit
+fi
+
+"$root/scripts/build.sh" lumivast_module lumivast-about >/dev/null
+status=0
+for arch in x64 x86; do
+  build="${LUMIVAST_BUILD_ROOT:-$root/build}/$arch"
+  runner=/usr/lib/wine/wine64
+  [ "$arch" = x86 ] && runner=/usr/lib/wine/wine
+  shot="$build/about-$arch.png"
+  if xvfb-run -a -s "-screen 0 1024x768x24" "$0" --shoot "$build" "$runner" "$shot" && [ -f "$shot" ]; then
+    echo "About box of the $arch module: $shot"
+  else
+    echo "no screenshot of the $arch module's About box" >&2
+    status=1
+  fi
+done
+exit $status
