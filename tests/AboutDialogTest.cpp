@@ -15,10 +15,10 @@
 #include "SimHost.h"
 #include "entry/Error.h"
 #include "host/AboutDialog.h"
+#include "tools/about/AboutBoxWindow.h"
 
 namespace {
 
-constexpr char kAboutCaption[] = "About...";
 constexpr UINT kAboutText = 16000;
 
 // A top-level window with caption and borders, standing in for the host's main window.
@@ -131,21 +131,6 @@ BoxSeen ReadBox(HWND box)
     seen.controls[2] = ReadControl(box, 2, DialogUnits(box, 176, 78, 10, 16));
     seen.controls[3] = ReadControl(box, 3, DialogUnits(box, 16, 8, 168, 64));
     return seen;
-}
-
-// FindWindowEx compares the caption without sending a message, so it cannot block on a busy
-// host thread; boxes of other test programs on the same desktop are skipped.
-HWND FindAboutBox()
-{
-    HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, nullptr, kAboutCaption)) != nullptr) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window)) {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 // How the test thread closes the box once it has read it.

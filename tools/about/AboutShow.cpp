@@ -11,10 +11,10 @@
 
 #include "Variant.h"
 #include "entry/HostApi.h"
+#include "tools/about/AboutBoxWindow.h"
 
 namespace {
 
-constexpr char kAboutCaption[] = "About...";
 constexpr DWORD kLongestWait = 60000;
 
 std::atomic<bool> aboutReturned{false};
@@ -53,19 +53,6 @@ HWND CreateHostWindow()
                                   112, 64, 800, 600, nullptr, nullptr, windowClass.hInstance, nullptr);
     UpdateWindow(window);
     return window;
-}
-
-HWND FindAboutBox()
-{
-    HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, nullptr, kAboutCaption)) != nullptr) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window)) {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 // Waits for the box, reports it, and presses its OK button when told to or when time is up.
