@@ -72,8 +72,8 @@ struct ControlSeen {
     LONG style = 0;
     bool visible = false;
     bool enabled = false;
-    RECT rect{};     // in the box's client coordinates
-    RECT template_{}; // where the template's dialog units put it, in pixels
+    RECT rect{};         // in the box's client coordinates
+    RECT fromTemplate{}; // where the template's dialog units put it, in pixels
 };
 
 // What the test thread read from the box while it was open.
@@ -110,7 +110,7 @@ ControlSeen ReadControl(HWND box, int id, RECT templateRect)
     seen.enabled = IsWindowEnabled(control) != FALSE;
     GetWindowRect(control, &seen.rect);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&seen.rect), 2);
-    seen.template_ = templateRect;
+    seen.fromTemplate = templateRect;
     return seen;
 }
 
@@ -371,10 +371,10 @@ TEST_F(AboutBox, BoxShowsTheTemplateAndTheModulesText)
     for (int id = 1; id <= 3; ++id) {
         SCOPED_TRACE("control " + std::to_string(id));
         const ControlSeen& control = seen.controls[id];
-        EXPECT_EQ(control.rect.left, control.template_.left);
-        EXPECT_EQ(control.rect.top, control.template_.top);
-        EXPECT_EQ(control.rect.right, control.template_.right);
-        EXPECT_EQ(control.rect.bottom, control.template_.bottom);
+        EXPECT_EQ(control.rect.left, control.fromTemplate.left);
+        EXPECT_EQ(control.rect.top, control.fromTemplate.top);
+        EXPECT_EQ(control.rect.right, control.fromTemplate.right);
+        EXPECT_EQ(control.rect.bottom, control.fromTemplate.bottom);
     }
 }
 
