@@ -5,35 +5,43 @@
 namespace {
 
 constexpr int kCells = 40;
-std::string shownProgress;
+bool drawn = false;
+int64_t shownPercent = -1;
+
+int64_t PercentOf(int32_t done, int32_t total)
+{
+    return total <= 0 || done <= 0 ? 0 : done >= total ? 100 : int64_t{done} * 100 / total;
+}
 
 } // namespace
 
 std::string FormatProgress(int32_t done, int32_t total, int cells)
 {
-    int64_t clamped = total <= 0 ? 0 : done < 0 ? 0 : done > total ? total : done;
-    int64_t percent = total <= 0 ? 0 : clamped * 100 / total;
-    int64_t filled = total <= 0 ? 0 : clamped * cells / total;
+    int64_t percent = PercentOf(done, total);
+    int64_t filled = percent * cells / 100;
     std::string bar = "[" + std::string(static_cast<size_t>(filled), '#') +
                       std::string(static_cast<size_t>(cells - filled), '-') + "]";
     return bar + " " + std::to_string(percent) + "% (" + std::to_string(done) + " of " + std::to_string(total) + ")";
 }
 
+// Redrawn only when the percentage moves, so that a tall image does not flood a log.
 void ShowProgress(int32_t done, int32_t total)
 {
-    std::string text = FormatProgress(done, total, kCells);
-    if (text != shownProgress) {
-        std::fprintf(stderr, "\rProgress  %s", text.c_str());
+    int64_t percent = PercentOf(done, total);
+    if (percent != shownPercent) {
+        std::fprintf(stderr, "\rProgress  %s", FormatProgress(done, total, kCells).c_str());
         std::fflush(stderr);
-        shownProgress = text;
+        shownPercent = percent;
+        drawn = true;
     }
 }
 
 void EndProgress()
 {
-    if (!shownProgress.empty()) {
+    if (drawn) {
         std::fputc('\n', stderr);
         std::fflush(stderr);
-        shownProgress.clear();
+        drawn = false;
+        shownPercent = -1;
     }
 }

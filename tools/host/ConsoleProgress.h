@@ -8,7 +8,7 @@
 // The bar for done of total in the given number of cells, with the percentage and the counts.
 std::string FormatProgress(int32_t done, int32_t total, int cells);
 
-// Redraws the bar in place when its text changes.
+// Redraws the bar in place.
 void ShowProgress(int32_t done, int32_t total);
 // Ends the bar's line, when one was drawn.
 void EndProgress();

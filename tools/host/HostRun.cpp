@@ -35,7 +35,8 @@ std::string DescribeImage(const HostImage& image)
     if (extra > 0) {
         text += " with " + std::to_string(extra) + " extra channel";
     }
-    return text + " (mode " + std::to_string(image.mode) + ", " + std::to_string(image.planes) + " planes)";
+    return text + " (mode " + std::to_string(image.mode) + ", " + std::to_string(image.planes) +
+           (image.planes == 1 ? " plane)" : " planes)");
 }
 
 // Prepare, Start and Finish, each only after the one before gave 0; the first failure, or 0.

@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""The host program as a user meets it, in a Wine prefix of its own.
+
+A complete export reaches the stand-in Lumivast application through a Plugin.ini in the
+prefix's profile folder; an input file that is malformed, truncated or of another format, and
+a module that is not an export module, are refused with one line and nothing is exported; Ctrl+C
+reaches the module as a cancel.
+"""
+import argparse
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+import numpy as np
+
+from netpbm_files import write_pam, write_pnm
+from wine_host import (WINE_ENV, host_command, linux_path, output_file, require_prefix, run_host,
+                       selector_results, windows_path)
+
+
+class Check:
+    def __init__(self):
+        self.failures = []
+        self.passed = 0
+
+    def expect(self, name, condition, detail=""):
+        if condition:
+            self.passed += 1
+        else:
+            self.failures.append(name)
+            print("FAIL %s %s" % (name, detail))
+
+
+def install_standin(args, app_folder):
+    """The stand-in copied in as the application, and the profile's Plugin.ini pointing at it."""
+    product = "Lumivast %s" % args.version
+    os.makedirs(app_folder)
+    shutil.copy(os.path.join(args.bin, product + ".exe"), app_folder)
+    user = pwd.getpwuid(os.getuid()).pw_name
+    settings = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", user, product)
+    os.makedirs(settings, exist_ok=True)
+    with open(os.path.join(settings, "Plugin.ini"), "wb") as f:
+        f.write(b"[General]\r\nApplicationPath=%s\r\n" % windows_path(app_folder).encode())
+
+
+def wait_for_report(path, seconds=60):
+    deadline = time.time() + seconds
+    while not os.path.exists(path) and time.time() < deadline:
+        time.sleep(0.2)
+    if not os.path.exists(path):
+        return {}
+    return dict(line.split("=", 1) for line in open(path, encoding="latin-1").read().splitlines() if "=" in line)
+
+
+def check_complete_export(check, args, work, app_folder):
+    image = os.path.join(work, "Sunset Strip.pam")
+    samples = np.random.default_rng(1).integers(0, 65536, size=(3, 7501, 4))
+    write_pam(image, samples, 65535)
+    temp = os.path.join(work, "temp")
+    os.makedirs(temp)
+    done = run_host(host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp)))
+    check.expect("complete export exits 0", done.returncode == 0, done.stdout + done.stderr)
+    check.expect("every selector gives 0", selector_results(done.stdout) == {"Prepare": 0, "Start": 0, "Finish": 0},
+                 done.stdout)
+    exported = output_file(done.stdout)
+    check.expect("the file lands in the import folder",
+                 exported is not None and linux_path(exported) == os.path.join(temp, "LumivastImport", "Sunset_Strip.ppm"),
+                 repr(exported))
+    report = wait_for_report(os.path.join(app_folder, "launch-report.txt"))
+    check.expect("the application gets exactly two arguments", report.get("argument-count") == "2", repr(report))
+    check.expect("the second argument is the exported file", report.get("argument-1") == exported, repr(report))
+    check.expect("the application finds the file complete", report.get("image-complete") == "yes", repr(report))
+    preview = os.path.join(app_folder, "launch-preview.png")
+    check.expect("the application writes a PNG preview",
+                 os.path.exists(preview) and open(preview, "rb").read(8) == b"\x89PNG\r\n\x1a\n")
+
+
+def check_refused_images(check, args, work):
+    temp = os.path.join(work, "temp-refused")
+    sentinel = os.path.join(temp, "LumivastImport", "earlier.ppm")
+    os.makedirs(os.path.dirname(sentinel))
+    open(sentinel, "wb").write(b"left from an earlier export")
+    cases = [
+        ("empty.ppm", b"", "the file is empty"),
+        ("photo.png", b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
+         "not a Netpbm or PFM image: the file does not begin with P5, P6, P7, Pf or PF"),
+        ("short.ppm", b"P6\n4 4\n255\n" + bytes(47), "truncated: the pixel data has 47 of the 48 bytes needed"),
+        ("cmyk.pam", b"P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE CMYK\nENDHDR\n\0\0\0\0",
+         "the PAM tuple type CMYK is not read; GRAYSCALE, GRAYSCALE_ALPHA, RGB and RGB_ALPHA are"),
+    ]
+    for name, data, fault in cases:
+        image = os.path.join(work, name)
+        open(image, "wb").write(data)
+        done = run_host(host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp)))
+        expected = "lumivast-host: %s: %s\n" % (windows_path(image), fault)
+        check.expect("%s is refused with exit 2" % name, done.returncode == 2, str(done.returncode))
+        check.expect("%s gets one line naming file and fault" % name, done.stderr == expected and done.stdout == "",
+                     repr(done.stderr))
+    check.expect("nothing is exported from refused images", os.path.exists(sentinel))
+
+
+def check_refused_modules(check, args, work):
+    image = os.path.join(work, "one.pgm")
+    write_pnm(image, np.zeros((1, 1, 1), dtype=np.int64), 255)
+    cases = [
+        ("FilterFixture.8be", "its PiPL registers a module of kind '8BFM', not an export module ('8BEM')"),
+        ("lumivast-host.exe", "it has no PiPL resource 16000"),
+    ]
+    for module, fault in cases:
+        done = run_host(host_command(args.runner, args.bin, module, image))
+        expected = "lumivast-host: %s: %s\n" % (windows_path(os.path.join(args.bin, module)), fault)
+        check.expect("%s is refused" % module, done.returncode == 2 and done.stderr == expected,
+                     "%d %r" % (done.returncode, done.stderr))
+
+
+def check_cancel(check, args, work, app_folder):
+    """Ctrl+C arrives as SIGINT, which Wine hands to the console's control handlers."""
+    image = os.path.join(work, "tall.pgm")
+    write_pnm(image, np.full((3000, 10000, 1), 77, dtype=np.int64), 255)
+    report = os.path.join(app_folder, "launch-report.txt")
+    if os.path.exists(report):
+        os.remove(report)
+    temp = os.path.join(work, "temp-cancel")
+    os.makedirs(temp)
+    command = host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp))
+    host = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=dict(os.environ, **WINE_ENV))
+    seen = b""
+    while b"Progress" not in seen:
+        byte = host.stderr.read(1)
+        if not byte:
+            break
+        seen += byte
+    host.send_signal(signal.SIGINT)
+    stdout, _ = host.communicate(timeout=120)
+    stdout = stdout.decode().replace("\r\n", "\n")
+    check.expect("a cancel exits 1", host.returncode == 1, str(host.returncode))
+    check.expect("Start reports the cancel", selector_results(stdout) == {"Prepare": 0, "Start": -128}, stdout)
+    exported = output_file(stdout)
+    complete = len(b"P6\n10000\n3000\n65535\n") + 10000 * 3000 * 6
+    check.expect("the cancelled file is partial",
+                 exported is not None and os.path.getsize(linux_path(exported)) < complete, stdout)
+    time.sleep(1)
+    check.expect("a cancelled export starts no application", not os.path.exists(report))
+    shutil.rmtree(temp)
+    os.remove(image)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runner", required=True)
+    parser.add_argument("--bin", required=True)
+    parser.add_argument("--module", required=True)
+    parser.add_argument("--version", required=True, help="the Lumivast version that the module starts")
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    require_prefix()
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    app_folder = os.path.join(args.work, "app")
+    install_standin(args, app_folder)
+    check = Check()
+    check_complete_export(check, args, args.work, app_folder)
+    check_refused_images(check, args, args.work)
+    check_refused_modules(check, args, args.work)
+    check_cancel(check, args, args.work, app_folder)
+    print("%d passed, %d failed" % (check.passed, len(check.failures)))
+    return 1 if check.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

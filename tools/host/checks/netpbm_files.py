@@ -1,0 +1,53 @@
+"""Writing the host's input images, and reading the files that the module exports, with numpy."""
+import numpy as np
+
+TUPLE_TYPES = {1: "GRAYSCALE", 2: "GRAYSCALE_ALPHA", 3: "RGB", 4: "RGB_ALPHA"}
+
+
+def integer_raster(samples, maxval):
+    """Samples as the file holds them: one byte up to 255, else two, most significant first."""
+    return samples.astype(">u2" if maxval > 255 else "u1").tobytes()
+
+
+def write_pnm(path, samples, maxval):
+    """A binary PGM (one channel) or PPM (three channels); samples are rows x columns x channels."""
+    height, width, channels = samples.shape
+    magic = {1: b"P5", 3: b"P6"}[channels]
+    header = b"%s\n%d %d\n%d\n" % (magic, width, height, maxval)
+    with open(path, "wb") as f:
+        f.write(header + integer_raster(samples, maxval))
+
+
+def write_pam(path, samples, maxval):
+    height, width, channels = samples.shape
+    header = "P7\nWIDTH %d\nHEIGHT %d\nDEPTH %d\nMAXVAL %d\nTUPLTYPE %s\nENDHDR\n" % (
+        width, height, channels, maxval, TUPLE_TYPES[channels])
+    with open(path, "wb") as f:
+        f.write(header.encode() + integer_raster(samples, maxval))
+
+
+def write_pfm(path, samples, little_endian):
+    """A PFM as the format lays it out: the bottom row first; a negative scale for little-endian."""
+    height, width, channels = samples.shape
+    magic = {1: b"Pf", 3: b"PF"}[channels]
+    order = "<f4" if little_endian else ">f4"
+    scale = b"-1.0" if little_endian else b"1.0"
+    with open(path, "wb") as f:
+        f.write(b"%s\n%d %d\n%s\n" % (magic, width, height, scale))
+        f.write(samples[::-1].astype(order).tobytes())
+
+
+def read_export(path):
+    """An exported file: its header tokens and its samples, rows in the file's order (top first)."""
+    data = open(path, "rb").read()
+    tokens, at = [], 0
+    for _ in range(4):
+        end = data.index(b"\n", at)
+        tokens.append(data[at:end].decode())
+        at = end + 1
+    width, height = int(tokens[1]), int(tokens[2])
+    order = {"P6": ">u2", "PF": "<f4"}[tokens[0]]
+    samples = np.frombuffer(data, order, offset=at)
+    if samples.size != width * height * 3:
+        raise ValueError("%s holds %d samples, not %d x %d x 3" % (path, samples.size, width, height))
+    return tokens, samples.reshape(height, width, 3)

@@ -1,0 +1,47 @@
+"""Running lumivast-host.exe under Wine and reading what it printed."""
+import os
+import re
+import subprocess
+import sys
+
+WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+
+
+def require_prefix():
+    """The checks run in the prefix that the build made, never in the user's own ~/.wine."""
+    if not os.environ.get("WINEPREFIX"):
+        sys.exit("WINEPREFIX is not set")
+
+
+def windows_path(path):
+    """A Linux path as Wine's drive Z: shows it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def linux_path(path):
+    """A path on drive Z: back as a Linux path."""
+    if not path.upper().startswith("Z:"):
+        raise ValueError("not on drive Z: " + path)
+    return path[2:].replace("\\", "/")
+
+
+def host_command(runner, bin_folder, module_file, image, *options):
+    host = os.path.join(bin_folder, "lumivast-host.exe")
+    module = windows_path(os.path.join(bin_folder, module_file))
+    return [runner, host, "--module", module, *options, windows_path(image)]
+
+
+def run_host(command, timeout=120):
+    env = dict(os.environ, **WINE_ENV)
+    return subprocess.run(command, capture_output=True, text=True, timeout=timeout, env=env)
+
+
+def selector_results(stdout):
+    """Each selector's result as printed: {'Prepare': 0, 'Start': -30901, ...}."""
+    return {name: int(code) for name, code in re.findall(r"^(About|Prepare|Start|Finish):\s+(-?\d+) \(", stdout, re.M)}
+
+
+def output_file(stdout):
+    """The exported file that the host reported, as a Windows path, or None."""
+    match = re.search(r"^Output:\s+(.*) \((\d+) bytes\)$", stdout, re.M)
+    return match.group(1) if match else None
