@@ -223,7 +223,7 @@ int16_t SimHost::AdvanceState()
         }
     }
     host.record.data = host.serveNullData ? nullptr : host.served.data();
-    host.record.rowBytes = static_cast<int32_t>(rowBytes);
+    host.record.rowBytes = host.overrideRowBytes ? host.forcedRowBytes : static_cast<int32_t>(rowBytes);
     return 0;
 }
 

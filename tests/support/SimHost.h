@@ -94,6 +94,8 @@ public:
     int32_t extraRowBytes = 0; // padding after each served row
     bool badRequest = false;   // a request outside the image or its planes
     bool serveNullData = false; // advanceState succeeds but leaves data null
+    bool overrideRowBytes = false; // advanceState reports forcedRowBytes as rowBytes, whatever it served
+    int32_t forcedRowBytes = 0;
 
 private:
     static SimHost* current;

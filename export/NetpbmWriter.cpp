@@ -1,0 +1,135 @@
+#include "export/NetpbmWriter.h"
+
+#include <cstring>
+
+#include "entry/Error.h"
+#include "entry/ExportContext.h"
+#include "export/FileDescriptor.h"
+#include "export/ImageKind.h"
+#include "handoff/SafeBuffer.h"
+
+namespace {
+
+// A header line: the token, its line feed and the terminating zero, with room to spare.
+constexpr uint32_t kLineBufferSize = 33;
+constexpr uint32_t kMaxTokenLength = 30;
+constexpr int32_t kPPMMaxValue = 65535;
+
+void ThrowIfNoRecord(const ExportContext* context)
+{
+    ThrowIfNull(context);
+    ThrowIfNull(context->exportRecord);
+}
+
+// Prints the line into a zeroed buffer, then writes it with its line feed; -50 when too long.
+template <typename T> int16_t WriteHeaderLine(ExportContext* context, const char* format, T value)
+{
+    ThrowIfNull(context);
+    ThrowIfNull(format);
+    int16_t result = kResultParam;
+    char line[kLineBufferSize];
+    FillBytes(line, sizeof(line), 0);
+    SafeFormat(line, sizeof(line), format, value);
+    uint32_t length = SafeLength(line);
+    if (length <= kMaxTokenLength) {
+        line[length] = '\n';
+        line[length + 1] = '\0';
+        result = WriteText(context, line);
+    }
+    return result;
+}
+
+int16_t WriteSizeLines(ExportContext* context)
+{
+    const HostPoint32& size = context->exportRecord->imageSize32;
+    int16_t result = WriteHeaderNumber(context, "%i", size.h);
+    if (result == kResultOk) {
+        result = WriteHeaderNumber(context, "%i", size.v);
+    }
+    return result;
+}
+
+} // namespace
+
+int16_t OpenOutputFile(ExportContext* context)
+{
+    ThrowIfNull(context);
+    int16_t result = kResultOpen;
+    context->fileDescriptor = -1;
+    // The path field need not be terminated; it is read no further than its 260 characters.
+    PathString path(context->outputPath, strnlen(context->outputPath, sizeof(context->outputPath)));
+    if (FileOpen(context->fileDescriptor, path, true, true)) {
+        result = kResultOk;
+    }
+    return result;
+}
+
+int16_t CloseOutputFile(ExportContext* context)
+{
+    ThrowIfNull(context);
+    return FileClose(context->fileDescriptor) ? kResultOk : kResultParam;
+}
+
+int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t count)
+{
+    ThrowIfNull(context);
+    ThrowIfNull(data);
+    return FileWrite(context->fileDescriptor, data, count) ? kResultOk : kResultWrite;
+}
+
+int16_t WriteText(ExportContext* context, const char* text)
+{
+    ThrowIfNull(context);
+    ThrowIfNull(text);
+    return WriteOutputBytes(context, text, SafeLength(text));
+}
+
+int16_t WriteHeaderText(ExportContext* context, const char* format, const char* text)
+{
+    // A missing text prints as an empty one rather than reaching the formatter as null.
+    return WriteHeaderLine(context, format, text != nullptr ? text : "");
+}
+
+int16_t WriteHeaderNumber(ExportContext* context, const char* format, int32_t number)
+{
+    return WriteHeaderLine(context, format, static_cast<int>(number));
+}
+
+int16_t WritePPMHeader(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+    int16_t result = WriteHeaderText(context, "%s", "P6");
+    if (result == kResultOk) {
+        result = WriteSizeLines(context);
+    }
+    if (result == kResultOk) {
+        result = WriteHeaderNumber(context, "%i", kPPMMaxValue);
+    }
+    return result;
+}
+
+int16_t WritePFMHeader(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+    int16_t result = WriteHeaderText(context, "%s", "PF");
+    if (result == kResultOk) {
+        result = WriteSizeLines(context);
+    }
+    if (result == kResultOk) {
+        result = WriteHeaderText(context, "%s", "-1.0000");
+    }
+    return result;
+}
+
+int16_t WriteHeader(ExportContext* context)
+{
+    ThrowIfNoRecord(context);
+    switch (GetOutputFormat(context->exportRecord)) {
+    case kOutputPPM:
+        return WritePPMHeader(context);
+    case kOutputPFM:
+        return WritePFMHeader(context);
+    default:
+        return kResultParam;
+    }
+}

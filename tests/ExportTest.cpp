@@ -1,0 +1,741 @@
+// The whole export through the built module and the simulated host: the file byte for byte,
+// the chunks the host is asked for, progress and cancel, the host-version warning box, real
+// file-system failures, and the state that every path of Start leaves behind.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "BoxWatcher.h"
+#include "SimHost.h"
+#include "TestEnv.h"
+
+namespace {
+
+constexpr int16_t kAdvanceStateError = -4242;
+constexpr char kDocumentName[] = "Sunset.psd";
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char c : bytes) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += digits[c >> 4];
+        text += digits[c & 15];
+    }
+    return text;
+}
+
+std::string Header(const char* magic, int32_t width, int32_t height, const char* last)
+{
+    return std::string(magic) + "\n" + std::to_string(width) + "\n" + std::to_string(height) + "\n" + last + "\n";
+}
+
+void AppendBigEndian16(std::string& bytes, uint32_t value)
+{
+    bytes += static_cast<char>(value >> 8);
+    bytes += static_cast<char>(value & 0xFF);
+}
+
+// The file that the module must write for an image, computed here from the sample tables of
+// the specification, independently of the module's code.
+std::string ExpectedFile(const SimImage& image)
+{
+    bool floats = image.depth == 32;
+    std::string bytes = floats ? Header("PF", image.width, image.height, "-1.0000")
+                               : Header("P6", image.width, image.height, "65535");
+    bool gray = image.mode == kModeGrayScale || image.mode == kModeGray16 || image.mode == kModeGray32;
+    size_t sampleBytes = image.depth / 8;
+    for (int32_t y = 0; y < image.height; ++y) {
+        for (int32_t x = 0; x < image.width; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                int plane = gray ? 0 : k;
+                size_t index = ((static_cast<size_t>(y) * image.width + x) * image.planes + plane) * sampleBytes;
+                const uint8_t* sample = &image.samples[index];
+                if (image.depth == 8) {
+                    AppendBigEndian16(bytes, sample[0] * 257u);
+                } else if (image.depth == 16) {
+                    uint32_t v = sample[0] | sample[1] << 8;
+                    AppendBigEndian16(bytes, v <= 32768 ? v * 65535u / 32768u : 65535u);
+                } else {
+                    bytes.append(reinterpret_cast<const char*>(sample), 4); // little-endian already
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
+// Fills every sample with a value that differs by pixel, row and plane, spread over the whole range.
+SimImage PatternImage(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height)
+{
+    SimImage image = SimImage::Make(mode, depth, planes, width, height);
+    uint32_t seed = 12345;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            for (int p = 0; p < planes; ++p) {
+                seed = seed * 1103515245u + 12345u;
+                uint32_t r = seed >> 8;
+                if (depth == 8) {
+                    image.Set<uint8_t>(x, y, p, static_cast<uint8_t>(r));
+                } else if (depth == 16) {
+                    image.Set<uint16_t>(x, y, p, static_cast<uint16_t>(r % 40000)); // above 32768 too
+                } else {
+                    image.Set<float>(x, y, p, static_cast<float>(static_cast<int32_t>(r % 4001) - 1000) / 1000.0f);
+                }
+            }
+        }
+    }
+    return image;
+}
+
+bool RectIs(const HostRect32& rect, int32_t top, int32_t left, int32_t bottom, int32_t right)
+{
+    return rect.top == top && rect.left == left && rect.bottom == bottom && rect.right == right;
+}
+
+std::string UnixPath(const std::string& windowsPath)
+{
+    std::string path = windowsPath.substr(2); // drive Z: is the root
+    for (char& c : path) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return path;
+}
+
+// Runs a Linux program through Wine (which starts a Unix binary as it is). Wine reports no
+// usable exit code for such a process, so callers check the program's effect instead.
+void RunUnix(const std::string& commandLine)
+{
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        WaitForSingleObject(process.hProcess, 30000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+// True when the folder lists the name; also for a link to a device, which Wine gives no attributes.
+bool NameIsListed(const std::string& path)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(path.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FindClose(search);
+    return true;
+}
+
+// Makes path a symbolic link to /dev/full, from the Linux side.
+bool LinkToDevFull(const std::string& path)
+{
+    RunUnix("/bin/ln -sf /dev/full \"" + UnixPath(path) + "\"");
+    for (int i = 0; i < 500 && !NameIsListed(path); ++i) {
+        Sleep(20);
+    }
+    return NameIsListed(path);
+}
+
+// True when the file takes no byte: a write through it fails with a full disk.
+bool RefusesWrites(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    BOOL ok = WriteFile(file, "x", 1, &written, nullptr);
+    DWORD error = GetLastError();
+    CloseHandle(file);
+    return !ok && written == 0 && error == ERROR_DISK_FULL;
+}
+
+// True when nobody holds the file open: the test can then take it with share mode 0.
+bool FileIsClosed(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(file);
+    return true;
+}
+
+class Export : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        temp = UseTempFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        host.SetDocumentName(kDocumentName);
+    }
+
+    std::string OutputPath(const char* extension) const { return ImportFolder(temp) + "\\Sunset." + extension; }
+
+    // Prepare must accept the image; Start's result.
+    int16_t Start()
+    {
+        EXPECT_EQ(host.Call(kSelectorPrepare), 0);
+        int16_t result = host.Call(kSelectorStart);
+        EXPECT_EQ(host.Call(kSelectorFinish), 0);
+        return result;
+    }
+
+    // What every path of Start leaves: no open file, no buffer, an empty rectangle, the handle unlocked.
+    void ExpectCleanState()
+    {
+        ExportContext* context = host.Context();
+        ASSERT_NE(context, nullptr);
+        EXPECT_EQ(context->fileDescriptor, -1);
+        EXPECT_EQ(context->convertBuffer, nullptr);
+        EXPECT_TRUE(RectIs(host.record.theRect32, 0, 0, 0, 0));
+        EXPECT_EQ(host.counts.locked, 0);
+        EXPECT_EQ(host.counts.lockCalls, host.counts.unlockCalls);
+    }
+
+    // One request per row and chunk, rows top to bottom, all planes.
+    void ExpectOneChunkPerRow(int32_t rows, int32_t width)
+    {
+        ASSERT_EQ(host.requests.size(), static_cast<size_t>(rows));
+        for (int32_t r = 0; r < rows; ++r) {
+            EXPECT_TRUE(RectIs(host.requests[r].rect, r, 0, r + 1, width)) << r;
+            EXPECT_EQ(host.requests[r].loPlane, 0);
+            EXPECT_EQ(host.requests[r].hiPlane, host.image.planes - 1);
+        }
+    }
+
+    void ExpectProgressRows(int32_t rows, int32_t height)
+    {
+        ASSERT_EQ(host.progress.size(), static_cast<size_t>(rows));
+        for (int32_t r = 0; r < rows; ++r) {
+            EXPECT_EQ(host.progress[r], std::make_pair(r, height)) << r;
+        }
+    }
+
+    // A complete export of the image: the file is exactly what the tables give.
+    void ExpectCompleteExport(const SimImage& image, const char* extension)
+    {
+        host.SetImage(image);
+        EXPECT_EQ(Start(), kResultLaunch); // no Lumivast settings in this prefix
+        ExpectCleanState();
+        std::string file = ReadWholeFile(OutputPath(extension));
+        std::string expected = ExpectedFile(image);
+        ASSERT_EQ(file.size(), expected.size());
+        EXPECT_TRUE(file == expected);
+        ExpectProgressRows(image.height, image.height);
+        EXPECT_FALSE(host.badRequest);
+    }
+
+    std::string temp;
+    SimHost host;
+};
+
+TEST_F(Export, Rgb8Of3By2GivesExactly49Bytes)
+{
+    SimImage image = SimImage::Make(kModeRGB, 8, 3, 3, 2);
+    const uint8_t values[2][3][3] = {{{255, 128, 0}, {1, 2, 3}, {10, 20, 30}}, {{0, 0, 0}, {254, 127, 64}, {9, 99, 199}}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            for (int p = 0; p < 3; ++p) {
+                image.Set<uint8_t>(x, y, p, values[y][x][p]);
+            }
+        }
+    }
+    host.SetImage(image);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    std::string file = ReadWholeFile(OutputPath("ppm"));
+    ASSERT_EQ(file.size(), 49u);
+    EXPECT_EQ(Hex(file.substr(0, 13)), "50 36 0A 33 0A 32 0A 36 35 35 33 35 0A");
+    std::string samples;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            for (int p = 0; p < 3; ++p) {
+                samples += static_cast<char>(values[y][x][p]);
+                samples += static_cast<char>(values[y][x][p]);
+            }
+        }
+    }
+    EXPECT_EQ(Hex(file.substr(13)), Hex(samples));
+    EXPECT_EQ(Hex(file.substr(13, 6)), "FF FF 80 80 00 00");
+    ExpectOneChunkPerRow(2, 3);
+    ExpectProgressRows(2, 2);
+    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+}
+
+TEST_F(Export, Float1920By1080IsAPfmWithTheTopRowFirst)
+{
+    SimImage image = PatternImage(kModeRGB96, 32, 3, 1920, 1080);
+    image.Set<float>(0, 0, 0, 1.5f);
+    image.Set<float>(0, 0, 1, -0.25f);
+    image.Set<float>(0, 0, 2, 1000.0f);
+    image.Set<float>(1919, 1079, 0, std::numeric_limits<float>::infinity());
+    image.Set<float>(1919, 1079, 1, -std::numeric_limits<float>::infinity());
+    image.Set<float>(1919, 1079, 2, std::numeric_limits<float>::quiet_NaN());
+    host.SetImage(image);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    std::string file = ReadWholeFile(OutputPath("pfm"));
+    ASSERT_EQ(file.size(), 21u + 1920u * 1080u * 12u);
+    EXPECT_EQ(Hex(file.substr(0, 21)), "50 46 0A 31 39 32 30 0A 31 30 38 30 0A 2D 31 2E 30 30 30 30 0A");
+    // Three planes of floats: the pixel data are the host's samples, top row first, unchanged.
+    EXPECT_TRUE(std::memcmp(file.data() + 21, image.samples.data(), image.samples.size()) == 0);
+    float first[3];
+    std::memcpy(first, file.data() + 21, sizeof(first));
+    EXPECT_EQ(first[0], 1.5f);
+    EXPECT_EQ(first[1], -0.25f);
+    EXPECT_EQ(first[2], 1000.0f);
+    float last[3];
+    std::memcpy(last, file.data() + file.size() - sizeof(last), sizeof(last));
+    EXPECT_TRUE(std::isinf(last[0]) && last[0] > 0);
+    EXPECT_TRUE(std::isinf(last[1]) && last[1] < 0);
+    EXPECT_TRUE(std::isnan(last[2]));
+    ExpectOneChunkPerRow(1080, 1920);
+    ExpectProgressRows(1080, 1080);
+}
+
+TEST_F(Export, SixteenBitSamplesFollowTheConversionTable)
+{
+    SimImage image = SimImage::Make(kModeRGB48, 16, 3, 3, 1);
+    const uint16_t values[9] = {0, 2, 16384, 32768, 40000, 1, 32767, 65535, 12345};
+    for (int i = 0; i < 9; ++i) {
+        image.Set<uint16_t>(i / 3, 0, i % 3, values[i]);
+    }
+    host.SetImage(image);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    std::string file = ReadWholeFile(OutputPath("ppm"));
+    ASSERT_EQ(file.size(), 13u + 18u);
+    EXPECT_EQ(file.substr(0, 13), "P6\n3\n1\n65535\n");
+    EXPECT_EQ(Hex(file.substr(13)), "00 00 00 03 7F FF FF FF FF FF 00 01 FF FD FF FF 60 71");
+}
+
+TEST_F(Export, EveryKindGivesTheSamplesOfTheTables)
+{
+    struct Kind {
+        int16_t mode;
+        int16_t depth;
+        int16_t planes;
+        const char* extension;
+    };
+    for (Kind kind : {Kind{kModeRGB, 8, 3, "ppm"}, Kind{kModeRGB48, 16, 3, "ppm"}, Kind{kModeRGB96, 32, 3, "pfm"},
+                      Kind{kModeGrayScale, 8, 1, "ppm"}, Kind{kModeGray16, 16, 1, "ppm"},
+                      Kind{kModeGray32, 32, 1, "pfm"}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << kind.mode << " depth " << kind.depth);
+        host.requests.clear();
+        host.progress.clear();
+        ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, 37, 5), kind.extension);
+        ExpectOneChunkPerRow(5, 37);
+    }
+}
+
+TEST_F(Export, TransparencyIsDropped)
+{
+    struct Kind {
+        int16_t mode;
+        int16_t depth;
+        int16_t planes;
+        const char* extension;
+    };
+    for (Kind kind : {Kind{kModeRGB, 8, 4, "ppm"}, Kind{kModeRGB48, 16, 4, "ppm"}, Kind{kModeRGB96, 32, 4, "pfm"},
+                      Kind{kModeGrayScale, 8, 2, "ppm"}, Kind{kModeGray16, 16, 2, "ppm"},
+                      Kind{kModeGray32, 32, 2, "pfm"}, Kind{kModeRGB, 8, 5, "ppm"}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << kind.mode << " depth " << kind.depth << " planes " << kind.planes);
+        host.requests.clear();
+        host.progress.clear();
+        ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, 11, 3), kind.extension);
+        ExpectOneChunkPerRow(3, 11); // every plane is requested, extra ones included
+    }
+    // Gray 10 with alpha 200: three samples 0A 0A, and the alpha value nowhere.
+    SimImage gray = SimImage::Make(kModeGrayScale, 8, 2, 1, 1);
+    gray.Set<uint8_t>(0, 0, 0, 10);
+    gray.Set<uint8_t>(0, 0, 1, 200);
+    host.SetImage(gray);
+    EXPECT_EQ(Start(), kResultLaunch);
+    std::string file = ReadWholeFile(OutputPath("ppm"));
+    EXPECT_EQ(file, std::string("P6\n1\n1\n65535\n") + "\x0A\x0A\x0A\x0A\x0A\x0A");
+}
+
+TEST_F(Export, WideRowOfThreePlanesComesInThreeChunks)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 25000, 2);
+    host.SetImage(image);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    ASSERT_EQ(host.requests.size(), 6u);
+    for (int32_t r = 0; r < 2; ++r) {
+        EXPECT_TRUE(RectIs(host.requests[3 * r].rect, r, 0, r + 1, 10000));
+        EXPECT_TRUE(RectIs(host.requests[3 * r + 1].rect, r, 10000, r + 1, 20000));
+        EXPECT_TRUE(RectIs(host.requests[3 * r + 2].rect, r, 20000, r + 1, 25000));
+    }
+    for (const ChunkSeen& chunk : host.requests) {
+        EXPECT_EQ(chunk.loPlane, 0);
+        EXPECT_EQ(chunk.hiPlane, 2);
+    }
+    ExpectProgressRows(2, 2);
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
+}
+
+TEST_F(Export, OneChunkWhenTheRowFitsExactly)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 10000, 2);
+    host.SetImage(image);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectOneChunkPerRow(2, 10000);
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
+}
+
+TEST_F(Export, FourPlanesOf7501PixelsComeInTwoChunksTheSecondOnePixelWide)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 4, 7501, 3);
+    host.SetImage(image);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    ASSERT_EQ(host.requests.size(), 6u);
+    for (int32_t r = 0; r < 3; ++r) {
+        EXPECT_TRUE(RectIs(host.requests[2 * r].rect, r, 0, r + 1, 7500));
+        EXPECT_TRUE(RectIs(host.requests[2 * r + 1].rect, r, 7500, r + 1, 7501));
+    }
+    for (const ChunkSeen& chunk : host.requests) {
+        EXPECT_EQ(chunk.loPlane, 0);
+        EXPECT_EQ(chunk.hiPlane, 3);
+    }
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
+}
+
+TEST_F(Export, OnePlaneAsksForPlaneZeroOnly)
+{
+    host.SetImage(PatternImage(kModeGray16, 16, 1, 4, 2));
+    EXPECT_EQ(Start(), kResultLaunch);
+    ASSERT_EQ(host.requests.size(), 2u);
+    EXPECT_EQ(host.requests[0].loPlane, 0);
+    EXPECT_EQ(host.requests[0].hiPlane, 0);
+}
+
+TEST_F(Export, ProgressAfterEveryRowAndCancelInRowFive)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 4, 100);
+    host.SetImage(image);
+    host.cancelAtRequest = 5;
+    EXPECT_EQ(Start(), kResultCancel);
+    ExpectCleanState();
+    ExpectOneChunkPerRow(6, 4); // no row after the sixth is asked for
+    EXPECT_EQ(host.abortChecks, 6);
+    ExpectProgressRows(6, 100);
+    // Every chunk up to and including the one that saw the cancel is in the file.
+    std::string expected = ExpectedFile(image);
+    std::string header = Header("P6", 4, 100, "65535");
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == expected.substr(0, header.size() + 6 * 4 * 6));
+    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+}
+
+TEST_F(Export, FullProgressOfAHundredRows)
+{
+    host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 100));
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectProgressRows(100, 100);
+    EXPECT_EQ(host.progress.front(), std::make_pair(0, 100));
+    EXPECT_EQ(host.progress.back(), std::make_pair(99, 100));
+    EXPECT_EQ(host.abortChecks, 100);
+}
+
+TEST_F(Export, CancelInTheMiddleChunkOfARow)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 25000, 3);
+    host.SetImage(image);
+    host.cancelAtRequest = 4; // row 1, columns 10000 to 19999
+    EXPECT_EQ(Start(), kResultCancel);
+    ExpectCleanState();
+    ASSERT_EQ(host.requests.size(), 5u);
+    EXPECT_TRUE(RectIs(host.requests[4].rect, 1, 10000, 2, 20000));
+    ExpectProgressRows(2, 3);
+    std::string header = Header("P6", 25000, 3, "65535");
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image).substr(0, header.size() + 45000u * 6u));
+}
+
+TEST_F(Export, HostWithoutCancelOrProgressCallbacksStillGetsTheWholeImage)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 4, 3);
+    host.SetImage(image);
+    host.record.abortProc = nullptr;
+    host.record.progressProc = nullptr;
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    ExpectOneChunkPerRow(3, 4);
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
+}
+
+TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 4, 10);
+    host.SetImage(image);
+    host.failAtRequest = 3;
+    host.failCode = kAdvanceStateError;
+    EXPECT_EQ(Start(), kAdvanceStateError);
+    ExpectCleanState();
+    ExpectOneChunkPerRow(4, 4);
+    EXPECT_EQ(host.abortChecks, 3);
+    ExpectProgressRows(4, 10);
+    std::string header = Header("P6", 4, 10, "65535");
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image).substr(0, header.size() + 3 * 4 * 6));
+    // A positive code too.
+    host.requests.clear();
+    host.failAtRequest = 0;
+    host.failCode = 7;
+    EXPECT_EQ(host.Call(kSelectorStart), 7);
+    ExpectCleanState();
+    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), header);
+}
+
+// The warning's text as the specification gives it, in the system's ANSI code page.
+std::string ExpectedWarningText()
+{
+    const wchar_t* wide = L"This plug-in requires Adobe Photoshop\u00AE 3.0 or later functionality.";
+    char text[256] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof(text), nullptr, nullptr);
+    return text;
+}
+
+TEST_F(Export, HostWithoutAdvanceStateGetsTheWarningOnceAndTheHeaderOnly)
+{
+    host.record.advanceState = nullptr;
+    BoxWatcher watcher;
+    int16_t result = Start();
+    watcher.Stop();
+    EXPECT_EQ(result, kResultParam);
+    ExpectCleanState();
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_EQ(host.abortChecks, 0);
+    ExpectProgressRows(1, 2);
+    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), "P6\n3\n2\n65535\n");
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    const BoxSeen& box = watcher.seen[0];
+    RecordProperty("caption", box.caption);
+    RecordProperty("text", box.text);
+
+    // Its text: string 16992 of the module with 3.0 for ^1.
+    char entry[256] = {};
+    ASSERT_GT(LoadStringA(host.module, 16992, entry, sizeof(entry)), 0);
+    std::string fromModule = entry;
+    size_t placeholder = fromModule.find("^1");
+    ASSERT_NE(placeholder, std::string::npos);
+    fromModule.replace(placeholder, 2, "3.0");
+    EXPECT_EQ(box.text, fromModule);
+    EXPECT_EQ(box.text, ExpectedWarningText());
+
+    // The warning icon, one OK button, and no caption of ours: the same as a box that the
+    // test shows itself with MB_OK | MB_ICONEXCLAMATION and no caption.
+    EXPECT_TRUE(box.hasIcon);
+    EXPECT_EQ(box.icon, LoadIconA(nullptr, IDI_EXCLAMATION));
+    EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.caption.find("Lumivast"), std::string::npos);
+    EXPECT_EQ(box.caption.find("Photoshop"), std::string::npos);
+    BoxWatcher reference;
+    MessageBoxA(nullptr, "reference", nullptr, MB_OK | MB_ICONEXCLAMATION);
+    reference.Stop();
+    ASSERT_EQ(reference.seen.size(), 1u);
+    EXPECT_EQ(box.caption, reference.seen[0].caption);
+    EXPECT_EQ(box.icon, reference.seen[0].icon);
+    EXPECT_EQ(box.buttons, reference.seen[0].buttons);
+    EXPECT_EQ(box.style, reference.seen[0].style);
+}
+
+TEST_F(Export, HostWithAdvanceStateGetsNoWarning)
+{
+    BoxWatcher watcher;
+    EXPECT_EQ(Start(), kResultLaunch);
+    watcher.Stop();
+    EXPECT_TRUE(watcher.seen.empty());
+}
+
+TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
+{
+    // The output file's name in the import folder is a link to /dev/full: it opens for
+    // writing, even cut to length 0, and every write fails with ENOSPC. The test holds it
+    // open without delete sharing, so that the folder purge cannot remove it.
+    // Wine cannot delete such a link itself, so a link left by an earlier run may still be there.
+    std::string folder = ImportFolder(temp);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string link = OutputPath("ppm");
+    ASSERT_TRUE(LinkToDevFull(link));
+    ASSERT_TRUE(RefusesWrites(link));
+    HANDLE held = CreateFileA(link.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    int16_t result = Start();
+    CloseHandle(held);
+    EXPECT_EQ(result, kResultWrite);
+    ExpectCleanState();
+    EXPECT_TRUE(host.requests.empty()); // the header's first line failed already
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_STREQ(host.Context()->outputPath, link.c_str());
+    // Closed (the test can take it with share mode 0), and still the link: nothing replaced it.
+    EXPECT_TRUE(RefusesWrites(link));
+    RunUnix("/bin/rm -f \"" + UnixPath(link) + "\"");
+}
+
+TEST_F(Export, OutputFileThatCannotBeOpenedGivesOpenError)
+{
+    std::string folder = ImportFolder(temp);
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    std::string path = OutputPath("ppm");
+    WriteWholeFile(path, "held");
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    int16_t result = Start();
+    CloseHandle(held);
+    EXPECT_EQ(result, kResultOpen);
+    ExpectCleanState();
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(ReadWholeFile(path), "held"); // nothing was written or cut
+}
+
+TEST_F(Export, MissingTemporaryFolderGivesParameterErrorAndCreatesNothing)
+{
+    std::string missing = temp + "\\missing";
+    SetEnvironmentVariableA("TMP", (missing + "\\").c_str());
+    SetEnvironmentVariableA("TEMP", (missing + "\\").c_str());
+    EXPECT_EQ(Start(), kResultParam);
+    ExpectCleanState();
+    EXPECT_FALSE(FileExists(missing));
+    EXPECT_FALSE(FileExists(ImportFolder(missing)));
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(host.Context()->outputPath[0], '\0');
+}
+
+TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
+{
+    // The host answers a request with success but without data: ConvertChunk's guard throws.
+    host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 3));
+    host.serveNullData = true;
+    EXPECT_EQ(Start(), kResultGuard);
+    ExpectCleanState();
+    ASSERT_EQ(host.requests.size(), 1u); // the walk ended at once
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(host.abortChecks, 0);
+    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
+    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+
+    // A row byte count of 0: SetInput's guard throws.
+    host.serveNullData = false;
+    host.overrideRowBytes = true;
+    host.forcedRowBytes = 0;
+    host.requests.clear();
+    EXPECT_EQ(host.Call(kSelectorStart), kResultGuard);
+    ExpectCleanState();
+    EXPECT_EQ(host.requests.size(), 1u);
+    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+
+    // The same block serves the next export as if nothing had happened.
+    host.overrideRowBytes = false;
+    host.requests.clear();
+    EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
+    ExpectCleanState();
+    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(host.image));
+}
+
+TEST_F(Export, RowBytesSmallerThanTheChunkNeedsGivesParameterError)
+{
+    SimImage image = PatternImage(kModeRGB, 8, 3, 4, 3);
+    host.SetImage(image);
+    host.overrideRowBytes = true;
+    host.forcedRowBytes = 11; // the chunk needs 12
+    EXPECT_EQ(Start(), kResultParam);
+    ExpectCleanState();
+    EXPECT_EQ(host.requests.size(), 1u);
+    ExpectProgressRows(1, 3);
+    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
+
+    // Exactly what it needs, and more, are fine.
+    for (int32_t rowBytes : {12, 1000}) {
+        host.forcedRowBytes = rowBytes;
+        host.requests.clear();
+        EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
+        EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
+    }
+}
+
+TEST_F(Export, NegativeRowBytesAllowsNothingToBeRead)
+{
+    host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 3));
+    host.overrideRowBytes = true;
+    for (int32_t rowBytes : {-1, -12, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(rowBytes);
+        host.forcedRowBytes = rowBytes;
+        host.requests.clear();
+        host.progress.clear();
+        EXPECT_EQ(Start(), kResultParam);
+        ExpectCleanState();
+        EXPECT_EQ(host.requests.size(), 1u);
+        ExpectProgressRows(1, 3);
+        EXPECT_EQ(host.abortChecks, 0);
+        EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
+    }
+}
+
+TEST_F(Export, ImageWithoutPixelsRequestsNothing)
+{
+    struct Size {
+        int32_t width;
+        int32_t height;
+    };
+    for (Size size : {Size{0, 2}, Size{3, 0}, Size{0, 0}, Size{-3, 2}, Size{3, -2}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " by " << size.height);
+        SimImage image = SimImage::Make(kModeRGB, 8, 3, 1, 1);
+        image.width = size.width;
+        image.height = size.height;
+        host.SetImage(image);
+        host.requests.clear();
+        host.progress.clear();
+        EXPECT_EQ(Start(), kResultParam);
+        ExpectCleanState();
+        EXPECT_TRUE(host.requests.empty());
+        EXPECT_TRUE(host.progress.empty());
+        EXPECT_FALSE(host.badRequest);
+        EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), ""); // opened, nothing written
+    }
+}
+
+TEST_F(Export, ImageThatChangedToAnUnsupportedKindAfterPrepareWritesNothing)
+{
+    ASSERT_EQ(host.Call(kSelectorPrepare), 0);
+    host.record.depth = 24;
+    // No output name can be made for it: Start fails before a file exists.
+    EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
+    ExpectCleanState();
+    EXPECT_TRUE(host.requests.empty());
+    EXPECT_FALSE(FileExists(OutputPath("ppm")));
+}
+
+TEST_F(Export, SecondExportOverwritesTheFirst)
+{
+    host.SetImage(PatternImage(kModeRGB, 8, 3, 40, 4));
+    EXPECT_EQ(Start(), kResultLaunch);
+    SimImage smaller = PatternImage(kModeGray32, 32, 1, 2, 2);
+    host.SetDocumentName(kDocumentName);
+    host.SetImage(smaller);
+    EXPECT_EQ(Start(), kResultLaunch);
+    ExpectCleanState();
+    EXPECT_FALSE(FileExists(OutputPath("ppm"))); // the purge removed the first export's file
+    EXPECT_TRUE(ReadWholeFile(OutputPath("pfm")) == ExpectedFile(smaller));
+}
+
+} // namespace
