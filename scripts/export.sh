@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The main job: sets up the machine when needed, builds both modules, and exports an image
+# through each module as the host would, into a stand-in Lumivast application.
+#
+#   scripts/export.sh                      the sample image (RGB, 16-bit, alpha, 16000 x 40)
+#   scripts/export.sh IMAGE                a PGM, PPM, PAM or PFM file of your own
+#   scripts/export.sh --module x64 IMAGE   through one module only (x64: Lumivast 4, x86: Lumivast 3)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
+py=(/usr/bin/python3 -B)
+
+usage() {
+  echo "usage: scripts/export.sh [--module x64|x86] [IMAGE]" >&2
+  exit 2
+}
+
+arches=(x64 x86)
+image=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --module)
+      [ $# -ge 2 ] && [[ $2 == x64 || $2 == x86 ]] || usage
+      arches=("$2")
+      shift 2
+      ;;
+    -h | --help) usage ;;
+    -*) usage ;;
+    *)
+      [ -z "$image" ] || usage
+      image=$1
+      shift
+      ;;
+  esac
+done
+
+out=$build_root/export
+mkdir -p "$out"
+echo "Setting up and building both modules (log: $out/build.log)"
+if ! "$root/scripts/build.sh" >"$out/build.log" 2>&1; then
+  tail -n 30 "$out/build.log" >&2
+  exit 1
+fi
+if [ -z "$image" ]; then
+  image=$out/lumivast-sample.pam
+  [ -f "$image" ] || "${py[@]}" "$root/tools/host/scripts/sample_image.py" "$image"
+fi
+[ -f "$image" ] || { echo "export.sh: no such image: $image" >&2; exit 2; }
+image=$(cd "$(dirname "$image")" && pwd)/$(basename "$image")
+
+export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+profile=$WINEPREFIX/drive_c/users/$(id -un)
+
+windows_path() {
+  local path=${1//\//\\}
+  echo "Z:$path"
+}
+
+# The stand-in, installed where Lumivast would be, and the profile's Plugin.ini naming that folder.
+install_application() {
+  local version=$1 arch=$2 program_files=$3
+  local product="Lumivast $version"
+  local folder="$WINEPREFIX/drive_c/$program_files/$product"
+  mkdir -p "$folder" "$profile/$product"
+  cp "$build_root/$arch/bin/$product.exe" "$folder/"
+  rm -f "$folder/launch-report.txt" "$folder/launch-preview.png"
+  printf '[General]\r\nApplicationPath=C:\\%s\\%s\r\n' "${program_files//\//\\}" "$product" >"$profile/$product/Plugin.ini"
+  echo "$folder"
+}
+
+report_value() {
+  sed -n "s/^$1=//p" "$2" | tr -d '\r'
+}
+
+# Waits for the stand-in's report: the module starts the application and does not wait for it.
+wait_for_report() {
+  local report=$1
+  for _ in $(seq 300); do
+    [ -f "$report" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+status=0
+for arch in "${arches[@]}"; do
+  if [ "$arch" = x64 ]; then
+    version=4 runner=/usr/lib/wine/wine64 program_files="Program Files"
+  else
+    version=3 runner=/usr/lib/wine/wine program_files="Program Files (x86)"
+  fi
+  module=Lumivast${version}_PH6_${arch}.8be
+  echo
+  echo "== $arch module $module -> Lumivast $version"
+  app=$(install_application "$version" "$arch" "$program_files")
+  # Each module gets a temporary folder of its own: the import folder is shared and emptied at
+  # every export, and this way both exported files stay for you to look at.
+  temp=$out/$arch/temp
+  rm -rf "$out/$arch"
+  mkdir -p "$temp"
+  host_log=$out/$arch/host-output.txt
+  set +e
+  "$runner" "$build_root/$arch/bin/lumivast-host.exe" --module "$(windows_path "$build_root/$arch/bin/$module")" \
+    --temp "$(windows_path "$temp")" "$(windows_path "$image")" | tee "$host_log"
+  host_status=${PIPESTATUS[0]}
+  set -e
+  exported=$(sed -n 's/^Output: *\(Z:.*\) ([0-9]* bytes)\r*$/\1/p' "$host_log")
+  if [ -z "$exported" ]; then
+    echo "Exported file:   none (host exit code $host_status)"
+    status=1
+    continue
+  fi
+  exported=${exported#Z:}
+  exported=${exported//\\//}
+  echo "Exported file:   $exported"
+  report=$app/launch-report.txt
+  if [ "$host_status" -ne 0 ] || ! wait_for_report "$report"; then
+    echo "Stand-in report: none (host exit code $host_status)"
+    status=1
+    continue
+  fi
+  echo "Stand-in report: $report"
+  for key in argument-count argument-0 argument-1 image-closed image-complete image-bytes result; do
+    echo "    $key=$(report_value "$key" "$report")"
+  done
+  preview=$(report_value preview "$report")
+  if [ -n "$preview" ]; then
+    preview=$WINEPREFIX/drive_c/${preview#C:\\}
+    preview=${preview//\\//}
+    echo "Preview (PNG):   $preview"
+  fi
+  [ "$(report_value result "$report")" = ok ] || status=1
+done
+exit $status
