@@ -46,26 +46,25 @@ ExportRecord Request(HostRect32 rect, int16_t loPlane, int16_t hiPlane)
     return record;
 }
 
-TEST(ChunkServer, ServesTheRectangleInterleaved)
+TEST(ChunkServer, ServesTheRectangleAndPlanesInterleaved)
 {
+    struct Case {
+        ExportRecord request;
+        int32_t rowBytes;
+        std::vector<uint16_t> samples;
+    };
+    const Case cases[] = {
+        {Request({1, 2, 2, 5}, 0, 3), 3 * 4 * 2, {120, 121, 122, 123, 130, 131, 132, 133, 140, 141, 142, 143}},
+        {Request({0, 0, 2, 2}, 1, 2), 2 * 2 * 2, {1, 2, 11, 12, 101, 102, 111, 112}},
+    };
     HostImage image = NumberedImage();
-    std::vector<uint8_t> served;
-    ExportRecord record = Request({1, 2, 2, 5}, 0, 3);
-    ASSERT_EQ(ServeChunk(image, record, served), 0);
-    EXPECT_EQ(record.rowBytes, 3 * 4 * 2);
-    EXPECT_EQ(record.data, served.data());
-    EXPECT_EQ(Served(record, 12),
-              (std::vector<uint16_t>{120, 121, 122, 123, 130, 131, 132, 133, 140, 141, 142, 143}));
-}
-
-TEST(ChunkServer, ServesOnlyThePlanesAskedFor)
-{
-    HostImage image = NumberedImage();
-    std::vector<uint8_t> served;
-    ExportRecord record = Request({0, 0, 2, 2}, 1, 2);
-    ASSERT_EQ(ServeChunk(image, record, served), 0);
-    EXPECT_EQ(record.rowBytes, 2 * 2 * 2);
-    EXPECT_EQ(Served(record, 8), (std::vector<uint16_t>{1, 2, 11, 12, 101, 102, 111, 112}));
+    for (Case c : cases) {
+        std::vector<uint8_t> served;
+        ASSERT_EQ(ServeChunk(image, c.request, served), 0);
+        EXPECT_EQ(c.request.rowBytes, c.rowBytes);
+        EXPECT_EQ(c.request.data, served.data());
+        EXPECT_EQ(Served(c.request, c.samples.size()), c.samples);
+    }
 }
 
 TEST(ChunkServer, RefusesRequestsOutsideTheImage)
