@@ -2,13 +2,11 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "tools/host/CancelKey.h"
 #include "tools/host/ConsoleProgress.h"
 #include "tools/hostkit/ChunkServer.h"
 #include "tools/hostkit/HandleBlocks.h"
+#include "tools/hostkit/HostRecord.h"
 
 namespace {
 
@@ -32,14 +30,6 @@ void Progress(int32_t done, int32_t total)
     ShowProgress(done, total);
 }
 
-void SetDocumentName(ExportRecord& record, const std::string& name)
-{
-    size_t length = std::min<size_t>(name.size(), 255);
-    std::memset(record.filename, 0, sizeof(record.filename));
-    record.filename[0] = static_cast<unsigned char>(length);
-    std::memcpy(record.filename + 1, name.data(), length);
-}
-
 } // namespace
 
 void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage image, const std::string& documentName)
@@ -50,16 +40,13 @@ void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage ima
     ExportRecord& record = session.record;
     record = ExportRecord{};
     record.maxData = kHostMaxData;
-    record.imageMode = session.image.mode;
-    record.depth = session.image.depth;
-    record.planes = session.image.planes;
     record.HostSupports32BitCoordinates = 1;
-    record.imageSize32 = HostPoint32{session.image.height, session.image.width};
+    SetRecordImage(record, session.image);
     record.handleProcs = &session.suite;
     record.advanceState = AdvanceState;
     record.abortProc = Abort;
     record.progressProc = Progress;
-    SetDocumentName(record, documentName);
+    SetRecordDocumentName(record, documentName);
 }
 
 int16_t CallSelector(HostSession& session, int16_t selector)
