@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ExpectGuard.h"
 #include "entry/Error.h"
 #include "export/ConvertBuffer.h"
 
@@ -15,16 +16,6 @@ namespace {
 using Buffer8 = CConvertBuffer<unsigned short, unsigned char>;
 using Buffer16 = CConvertBuffer<unsigned short, unsigned short>;
 using BufferFloat = CConvertBuffer<float, float>;
-
-template <typename F> void ExpectGuard(F action)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no EError was thrown";
-    } catch (EError error) {
-        EXPECT_EQ(error, -1715);
-    }
-}
 
 template <typename B> std::unique_ptr<B> Make(ColorClass colorClass, uint32_t planes)
 {

@@ -102,55 +102,6 @@ bool RectIs(const HostRect32& rect, int32_t top, int32_t left, int32_t bottom, i
     return rect.top == top && rect.left == left && rect.bottom == bottom && rect.right == right;
 }
 
-std::string UnixPath(const std::string& windowsPath)
-{
-    std::string path = windowsPath.substr(2); // drive Z: is the root
-    for (char& c : path) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return path;
-}
-
-// Runs a Linux program through Wine (which starts a Unix binary as it is). Wine reports no
-// usable exit code for such a process, so callers check the program's effect instead.
-void RunUnix(const std::string& commandLine)
-{
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        WaitForSingleObject(process.hProcess, 30000);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-}
-
-// True when the folder lists the name; also for a link to a device, which Wine gives no attributes.
-bool NameIsListed(const std::string& path)
-{
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    FindClose(search);
-    return true;
-}
-
-// Makes path a symbolic link to /dev/full, from the Linux side.
-bool LinkToDevFull(const std::string& path)
-{
-    RunUnix("/bin/ln -sf /dev/full \"" + UnixPath(path) + "\"");
-    for (int i = 0; i < 500 && !NameIsListed(path); ++i) {
-        Sleep(20);
-    }
-    return NameIsListed(path);
-}
-
 // True when the file takes no byte: a write through it fails with a full disk.
 bool RefusesWrites(const std::string& path)
 {
@@ -587,7 +538,7 @@ TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
     EXPECT_STREQ(host.Context()->outputPath, link.c_str());
     // Closed (the test can take it with share mode 0), and still the link: nothing replaced it.
     EXPECT_TRUE(RefusesWrites(link));
-    RunUnix("/bin/rm -f \"" + UnixPath(link) + "\"");
+    EXPECT_TRUE(RemoveLink(link));
 }
 
 TEST_F(Export, OutputFileThatCannotBeOpenedGivesOpenError)

@@ -10,7 +10,6 @@
 #include "entry/HostApi.h"
 #include "handoff/ImportFolder.h"
 #include "handoff/PathString.h"
-#include "support/HandoffEnv.h"
 #include "support/TestEnv.h"
 
 namespace {

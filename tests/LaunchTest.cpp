@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Variant.h"
-#include "support/HandoffEnv.h"
 #include "support/SimHost.h"
 #include "support/TestEnv.h"
 

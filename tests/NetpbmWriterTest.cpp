@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "ExpectGuard.h"
 #include "TestEnv.h"
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
@@ -14,16 +15,6 @@
 #include "export/NetpbmWriter.h"
 
 namespace {
-
-template <typename F> void ExpectGuard(F action)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no EError was thrown";
-    } catch (EError error) {
-        EXPECT_EQ(error, -1715);
-    }
-}
 
 class NetpbmWriter : public testing::Test {
 protected:

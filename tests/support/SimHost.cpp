@@ -5,6 +5,8 @@
 
 #include "TestEnv.h"
 #include "Variant.h"
+#include "tools/hostkit/ChunkServer.h"
+#include "tools/hostkit/HostRecord.h"
 
 SimHost* SimHost::current = nullptr;
 
@@ -100,18 +102,12 @@ void SimHost::UseSuite(SuiteVariant variant)
 void SimHost::SetImage(const SimImage& newImage)
 {
     image = newImage;
-    record.imageMode = image.mode;
-    record.depth = image.depth;
-    record.planes = image.planes;
-    record.imageSize32 = HostPoint32{image.height, image.width};
+    SetRecordImage(record, image);
 }
 
 void SimHost::SetDocumentName(const std::string& name)
 {
-    std::memset(record.filename, 0, sizeof(record.filename));
-    size_t length = name.size() < 255 ? name.size() : 255;
-    record.filename[0] = static_cast<unsigned char>(length);
-    std::memcpy(record.filename + 1, name.data(), length);
+    SetRecordDocumentName(record, name);
 }
 
 void SimHost::Raw(int16_t selector, void* recordPointer, intptr_t* dataCell, int16_t* result)
@@ -197,33 +193,21 @@ void SimHost::UnlockHandle(HostHandle handle)
 int16_t SimHost::AdvanceState()
 {
     SimHost& host = *current;
-    const ExportRecord& r = host.record;
-    host.requests.push_back(ChunkSeen{r.theRect32, r.loPlane, r.hiPlane});
+    host.requests.push_back(ChunkSeen{host.record.theRect32, host.record.loPlane, host.record.hiPlane});
     int index = static_cast<int>(host.requests.size()) - 1;
     if (index == host.failAtRequest) {
         return host.failCode;
     }
-    const HostRect32& rect = r.theRect32;
-    const SimImage& image = host.image;
-    if (rect.top < 0 || rect.left < 0 || rect.bottom > image.height || rect.right > image.width ||
-        rect.top >= rect.bottom || rect.left >= rect.right || r.loPlane < 0 || r.hiPlane >= image.planes ||
-        r.loPlane > r.hiPlane) {
+    if (ServeChunk(host.image, host.record, host.served) != kResultOk) {
         host.badRequest = true;
         return -1;
     }
-    int planes = r.hiPlane - r.loPlane + 1;
-    size_t pixelBytes = static_cast<size_t>(planes) * image.SampleBytes();
-    size_t rowBytes = (rect.right - rect.left) * pixelBytes + host.extraRowBytes;
-    host.served.assign(rowBytes * (rect.bottom - rect.top), 0xEE);
-    for (int32_t y = rect.top; y < rect.bottom; ++y) {
-        for (int32_t x = rect.left; x < rect.right; ++x) {
-            size_t source = ((static_cast<size_t>(y) * image.width + x) * image.planes + r.loPlane) * image.SampleBytes();
-            size_t target = (y - rect.top) * rowBytes + (x - rect.left) * pixelBytes;
-            std::memcpy(&host.served[target], &image.samples[source], pixelBytes);
-        }
+    if (host.serveNullData) {
+        host.record.data = nullptr;
     }
-    host.record.data = host.serveNullData ? nullptr : host.served.data();
-    host.record.rowBytes = host.overrideRowBytes ? host.forcedRowBytes : static_cast<int32_t>(rowBytes);
+    if (host.overrideRowBytes) {
+        host.record.rowBytes = host.forcedRowBytes;
+    }
     return 0;
 }
 

@@ -12,6 +12,7 @@
 
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
+#include "tools/hostkit/HostImage.h"
 
 enum class SuiteVariant {
     Usable,
@@ -33,16 +34,8 @@ struct SuiteCounts {
     int locked = 0; // locks not yet undone
 };
 
-// An image in the host's memory: interleaved samples, top row first.
-struct SimImage {
-    int16_t mode = kModeRGB;
-    int16_t depth = 8;
-    int16_t planes = 3;
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> samples; // width * height * planes samples of depth / 8 bytes
-
-    int SampleBytes() const { return depth / 8; }
+// An image in the host's memory, with ways for a test to make and fill one.
+struct SimImage : HostImage {
     static SimImage Make(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height);
     template <typename T> void Set(int32_t x, int32_t y, int plane, T value);
 };
@@ -91,7 +84,6 @@ public:
     int failAtRequest = -1;
     int16_t failCode = 0;
     int cancelAtRequest = -1;
-    int32_t extraRowBytes = 0; // padding after each served row
     bool badRequest = false;   // a request outside the image or its planes
     bool serveNullData = false; // advanceState succeeds but leaves data null
     bool overrideRowBytes = false; // advanceState reports forcedRowBytes as rowBytes, whatever it served

@@ -10,6 +10,11 @@ std::string BuildFolder();
 std::string BinFolder();
 // A new, empty folder for the named use, under the build tree; its path without a trailing backslash.
 std::string FreshFolder(const std::string& name);
+// A new folder under the build tree whose path has exactly the given length (at least the
+// fresh folder's own length plus 2), without a trailing backslash.
+std::string FolderOfLength(const std::string& name, size_t length);
+// Points TMP and TEMP of this process at the folder.
+void PointTempAt(const std::string& folder);
 // Points TMP and TEMP of this process at a fresh folder and returns it.
 std::string UseTempFolder(const std::string& name);
 std::string ImportFolder(const std::string& tempFolder);
@@ -18,5 +23,10 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 void RemoveTree(const std::string& path);
+
+// Makes the path a symbolic link to /dev/full, from the Linux side: it opens for writing and
+// every write fails. Wine itself cannot delete such a link; RemoveLink can.
+bool LinkToDevFull(const std::string& path);
+bool RemoveLink(const std::string& path);
 
 #endif
