@@ -45,8 +45,8 @@ void AppendBigEndian16(std::string& bytes, uint32_t value)
     bytes += static_cast<char>(value & 0xFF);
 }
 
-// The file that the module must write for an image, computed here from the sample tables of
-// the specification, independently of the module's code.
+// The file that the module must write for an image, computed here from the conversion rules
+// (times 257, full scale 32768 to 65535, floats unchanged), independently of the module's code.
 std::string ExpectedFile(const SimImage& image)
 {
     bool floats = image.depth == 32;
@@ -453,7 +453,7 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), header);
 }
 
-// The warning's text as the specification gives it, in the system's ANSI code page.
+// The warning's text as the string table holds it, with 3.0 put in, in the system's ANSI code page.
 std::string ExpectedWarningText()
 {
     const wchar_t* wide = L"This plug-in requires Adobe Photoshop\u00AE 3.0 or later functionality.";
