@@ -236,8 +236,4 @@ template <> inline void CConvertBuffer<float, float>::StoreSample(float& target,
     convert_detail::LittleEndian32(&target, &value);
 }
 
-using CConvertBuffer8 = CConvertBuffer<uint16_t, uint8_t>;
-using CConvertBuffer16 = CConvertBuffer<uint16_t, uint16_t>;
-using CConvertBufferFloat = CConvertBuffer<float, float>;
-
 #endif
