@@ -3,10 +3,20 @@
 set -euo pipefail
 prefix=$1
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$prefix/.lumivast-ready" ]; then
-  mkdir -p "$prefix"
-  /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-  /usr/lib/wine/wineserver -w || true
-  touch "$prefix/.lumivast-ready"
+[ -f "$prefix/.lumivast-ready" ] && exit 0
+mkdir -p "$prefix"
+log=$prefix/.lumivast-setup.log
+create() {
+  /usr/lib/wine/wine64 wineboot --init &&
+    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f &&
+    { /usr/lib/wine/wineserver -w || true; }
+}
+# A first start can fail while other prefixes are being created at the same moment; one retry.
+if ! create >"$log" 2>&1; then
+  sleep 2
+  if ! create >>"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+  fi
 fi
+touch "$prefix/.lumivast-ready"
