@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""Exports generated images through each built module in the bench host under Wine, sets
+each export against the write limit measured in the same process and against ImageMagick
+converting the same samples, and prints one table of medians; the same figures go to a JSON
+file."""
+import argparse
+import hashlib
+import json
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import time
+
+KINDS = ["rgb8", "rgb16", "rgb32", "graya8"]
+SIZES = {"1 MP": (1000, 1000), "48 MP": (8000, 6000)}
+MODULES = {"x64": ("/usr/lib/wine/wine64", "Lumivast4_PH6_x64.8be"), "x86": ("/usr/lib/wine/wine", "Lumivast3_PH6_x86.8be")}
+MIB = 1 << 20
+
+
+def magick_command(kind, size, raw, out):
+    """ImageMagick reading the host's raw samples and writing the file the module writes."""
+    geometry = ["-size", f"{size[0]}x{size[1]}"]
+    return {
+        "rgb8": ["convert", *geometry, "-depth", "8", f"rgb:{raw}", "-depth", "16", f"ppm:{out}.ppm"],
+        "rgb16": ["convert", *geometry, "-depth", "16", "-endian", "LSB", f"rgb:{raw}", "-depth", "16", f"ppm:{out}.ppm"],
+        "rgb32": ["convert", *geometry, "-depth", "32", "-endian", "LSB", "-define", "quantum:format=floating-point",
+                  f"rgb:{raw}", f"pfm:{out}.pfm"],
+        "graya8": ["convert", *geometry, "-depth", "8", f"graya:{raw}", "-type", "TrueColor", "-depth", "16",
+                   f"ppm:{out}.ppm"],
+    }[kind]
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def run_bench(build_root, arch, arguments):
+    runner, module = MODULES[arch]
+    exe = build_root / arch / "bin" / "lumivast-bench.exe"
+    command = [runner, str(exe), "--module", windows_path(build_root / arch / "bin" / module), *arguments]
+    done = subprocess.run(command, capture_output=True, text=True, timeout=1800)
+    lines = done.stdout.replace("\r", "").splitlines()
+    if done.returncode != 0:
+        raise SystemExit(f"lumivast-bench failed ({done.returncode}): {' '.join(command)}\n" + "\n".join(lines))
+    return [dict(item.split("=", 1) for item in line.split()) for line in lines if "=" in line]
+
+
+def file_digest(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as source:
+        for block in iter(lambda: source.read(1 << 22), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def only_file(folder):
+    files = [p for p in folder.iterdir() if p.suffix in (".ppm", ".pfm")]
+    return files[0] if len(files) == 1 else None
+
+
+def measure_module(build_root, work, arch, kind, size, runs):
+    temp = work / arch / "temp"
+    shutil.rmtree(temp, ignore_errors=True)
+    temp.mkdir(parents=True)
+    records = run_bench(build_root, arch, ["--kind", kind, "--size", f"{size[0]}x{size[1]}", "--runs", str(runs),
+                                           "--temp", windows_path(temp)])
+    exports = [r for r in records if "run" in r]
+    memory = next(r for r in records if "image_bytes" in r)
+    output = only_file(temp / "LumivastImport")
+    export_s = statistics.median(float(r["export_s"]) for r in exports)
+    limit_s = statistics.median(float(r["limit_s"]) for r in exports)
+    result = {
+        "bytes": int(exports[0]["bytes"]),
+        "export_s": export_s,
+        "limit_s": limit_s,
+        "export_mb_s": int(exports[0]["bytes"]) / export_s / 1e6,
+        "limit_ratio": statistics.median(float(r["limit_s"]) / float(r["export_s"]) for r in exports),
+        "peak_bytes": int(memory["peak_after"]),
+        "image_bytes": int(memory["image_bytes"]),
+        "peak_less_image": int(memory["peak_after"]) - int(memory["image_bytes"]),
+        "digest": file_digest(output) if output else None,
+    }
+    shutil.rmtree(temp, ignore_errors=True)
+    return result
+
+
+def measure_magick(build_root, work, kind, size, runs):
+    folder = work / "magick"
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    raw = folder / "samples.raw"
+    run_bench(build_root, "x64", ["--kind", kind, "--size", f"{size[0]}x{size[1]}", "--raw", windows_path(raw)])
+    command = magick_command(kind, size, raw, folder / "out")
+    times = []
+    for _ in range(runs):
+        begin = time.perf_counter()
+        subprocess.run(command, check=True, capture_output=True)
+        times.append(time.perf_counter() - begin)
+    shutil.rmtree(folder, ignore_errors=True)
+    return statistics.median(times)
+
+
+def print_table(results):
+    header = (f"{'module':6} {'kind':7} {'size':6} {'export s':>9} {'MB/s':>7} {'limit s':>8} {'/limit':>7} "
+              f"{'magick s':>9} {'vs magick':>9} {'peak-image MiB':>14}")
+    print(header)
+    print("-" * len(header))
+    for row in results["rows"]:
+        print(f"{row['module']:6} {row['kind']:7} {row['size']:6} {row['export_s']:9.3f} {row['export_mb_s']:7.0f} "
+              f"{row['limit_s']:8.3f} {row['limit_ratio']:7.2f} {row['magick_s']:9.3f} "
+              f"{row['magick_s'] / row['export_s']:8.1f}x {row['peak_less_image'] / MIB:14.2f}")
+    print()
+    print("/limit: write-limit time / export time (1.00 = as fast as writing the bytes unconverted).")
+    print("vs magick: ImageMagick's time / export time. peak-image: peak working set less the host's image.")
+    for growth in results["memory_growth"]:
+        print(f"memory {growth['module']} {growth['kind']}: peak less image at 48 MP minus at 1 MP = "
+              f"{growth['growth_bytes'] / MIB:+.2f} MiB")
+    for kind, same in results["same_output"].items():
+        print(f"48 MP {kind}: both modules wrote {'the same bytes' if same else 'DIFFERENT bytes'}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build-root", type=pathlib.Path, required=True)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--modules", nargs="+", default=list(MODULES))
+    parser.add_argument("--json", type=pathlib.Path, required=True)
+    options = parser.parse_args()
+    work = options.build_root / "bench"
+    results = {"runs": options.runs, "rows": [], "memory_growth": [], "same_output": {}}
+    for size_name, size in SIZES.items():
+        for kind in KINDS:
+            magick_s = measure_magick(options.build_root, work, kind, size, options.runs)
+            for arch in options.modules:
+                row = measure_module(options.build_root, work, arch, kind, size, options.runs)
+                row.update(module=arch, kind=kind, size=size_name, magick_s=magick_s,
+                           magick_ratio=magick_s / row["export_s"])
+                results["rows"].append(row)
+    for arch in options.modules:
+        for kind in KINDS:
+            small, large = (next(r for r in results["rows"] if r["module"] == arch and r["kind"] == kind and
+                                 r["size"] == name) for name in SIZES)
+            results["memory_growth"].append({"module": arch, "kind": kind,
+                                             "growth_bytes": large["peak_less_image"] - small["peak_less_image"]})
+    for kind in KINDS:
+        digests = {r["digest"] for r in results["rows"] if r["kind"] == kind and r["size"] == "48 MP"}
+        results["same_output"][kind] = len(digests) == 1 and None not in digests
+    options.json.parent.mkdir(parents=True, exist_ok=True)
+    options.json.write_text(json.dumps(results, indent=2) + "\n")
+    print_table(results)
+    print(f"\nFigures written to {options.json}")
+
+
+if __name__ == "__main__":
+    main()
