@@ -6,6 +6,7 @@
 #include "bench/ProcessMemory.h"
 #include "bench/WriteLimit.h"
 #include "tools/host/HostSession.h"
+#include "tools/hostkit/ChunkServer.h"
 #include "tools/host/ModuleLoader.h"
 #include "tools/host/OutputFile.h"
 
@@ -17,8 +18,22 @@ constexpr uint64_t kMostHeaderBytes = 64;
 struct ExportTimed {
     int16_t result = kResultOk;
     double seconds = 0;
+    double hostSeconds = 0; // spent in the host's advanceState, serving pixels
     OutputFile output;
 };
+
+// The callbacks take no context, so the timed one reaches the running export here.
+HostSession* servingSession = nullptr;
+double servingSeconds = 0;
+
+int16_t TimedAdvanceState()
+{
+    auto begin = std::chrono::steady_clock::now();
+    int16_t result = ServeChunk(servingSession->image, servingSession->record, servingSession->served);
+    std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
+    servingSeconds += taken.count();
+    return result;
+}
 
 // Prepare, Start and Finish as the host calls them, timed together. The session holds the
 // image while it runs and hands it back, so that the host never holds two copies.
@@ -27,6 +42,9 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
     ExportTimed timed;
     HostSession session;
     StartSession(session, pluginMain, std::move(image), "bench");
+    session.record.advanceState = TimedAdvanceState;
+    servingSession = &session;
+    servingSeconds = 0;
     auto begin = std::chrono::steady_clock::now();
     for (int16_t selector : {kSelectorPrepare, kSelectorStart, kSelectorFinish}) {
         if (timed.result == kResultOk) {
@@ -35,6 +53,8 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
     }
     std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
     timed.seconds = taken.count();
+    timed.hostSeconds = servingSeconds;
+    servingSession = nullptr;
     EndSession(session);
     image = std::move(session.image);
     timed.output = FindOutputFile(HostImportFolder());
@@ -47,8 +67,12 @@ bool ExportComplete(const ExportTimed& timed, const WriteShape& shape)
 {
     uint64_t pixelBytes = uint64_t{shape.width} * shape.height * shape.outputPixelBytes;
     bool resultOk = timed.result == kResultOk || timed.result == kResultLaunch;
-    return resultOk && !timed.output.path.empty() && timed.output.bytes > pixelBytes &&
-           timed.output.bytes - pixelBytes <= kMostHeaderBytes;
+    if (resultOk && !timed.output.path.empty() && timed.output.bytes > pixelBytes &&
+        timed.output.bytes - pixelBytes <= kMostHeaderBytes) {
+        return true;
+    }
+    std::printf("failed result=%d bytes=%llu\n", timed.result, static_cast<unsigned long long>(timed.output.bytes));
+    return false;
 }
 
 int WriteRaw(const HostImage& image, const std::string& path)
@@ -60,21 +84,40 @@ int WriteRaw(const HostImage& image, const std::string& path)
     return ok ? 0 : 1;
 }
 
+std::string LimitPath()
+{
+    return HostImportFolder() + "\\write-limit.bin";
+}
+
+// A first export, not timed, gives the shape of the file and loads what the module's first
+// export loads; every timed export must write the same file size.
 int ExportRuns(PluginMainProc pluginMain, HostImage& image, int runs)
 {
+    ExportTimed first = TimeExport(pluginMain, image);
+    WriteShape shape = ShapeOfExport(image, first.output.bytes);
+    if (!ExportComplete(first, shape)) {
+        return 1;
+    }
     for (int run = 0; run < runs; ++run) {
+        // The module empties the import folder as it starts; the file of the run before goes
+        // first, so that the time of freeing it is counted in neither measurement.
+        std::remove(FindOutputFile(HostImportFolder()).path.c_str());
+        // Every other run measures the limit first, so that neither side always meets the
+        // page cache as the other one left it.
+        double limit = run % 2 == 1 ? TimeWriteLimit(shape, LimitPath()) : 0;
         ExportTimed timed = TimeExport(pluginMain, image);
-        WriteShape shape = ShapeOfExport(image, timed.output.bytes);
         if (!ExportComplete(timed, shape)) {
-            std::printf("failed result=%d bytes=%llu\n", timed.result, static_cast<unsigned long long>(timed.output.bytes));
             return 1;
         }
-        double limit = TimeWriteLimit(shape, HostImportFolder() + "\\write-limit.bin");
+        if (run % 2 == 0) {
+            limit = TimeWriteLimit(shape, LimitPath());
+        }
         if (limit < 0) {
             std::printf("failed write-limit\n");
             return 1;
         }
-        std::printf("run=%d export_s=%.6f limit_s=%.6f bytes=%llu chunk_pixels=%u\n", run, timed.seconds, limit,
+        std::printf("run=%d export_s=%.6f host_s=%.6f limit_s=%.6f bytes=%llu chunk_pixels=%u\n", run, timed.seconds,
+                    timed.hostSeconds, limit,
                     static_cast<unsigned long long>(timed.output.bytes), shape.chunkPixels);
         std::fflush(stdout);
     }

@@ -9,3 +9,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(WINE_RUNNER /usr/lib/wine/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUNNER})
+# The host runs only on processors with SSE2; with it the pixel conversions become vector code.
+set(CMAKE_CXX_FLAGS_INIT "-msse2")
+set(CMAKE_C_FLAGS_INIT "-msse2")

@@ -80,19 +80,21 @@ public:
         return true;
     }
 
+    // A count within the capacity keeps every index of the chunk inside both arrays, so the
+    // pixels themselves are converted without the per-pixel guards.
     bool Convert(uint32_t pixelCount) override
     {
         ThrowIfBadCount(pixelCount);
         if (colorClass == kColorRGB) {
-            for (uint32_t c = 0; c < pixelCount; ++c) {
-                ConvertRGBPixel(kOutputSamplesPerPixel * c, c * planeCount);
+            if (planeCount == 3) {
+                StoreRGBPixels<3>(pixelCount);
+            } else {
+                StoreRGBPixels<0>(pixelCount);
             }
             return true;
         }
         if (colorClass == kColorGray) {
-            for (uint32_t c = 0; c < pixelCount; ++c) {
-                ConvertGrayPixel(kOutputSamplesPerPixel * c, c * planeCount);
-            }
+            StoreGrayPixels(pixelCount);
             return true;
         }
         return false;
@@ -135,20 +137,14 @@ public:
     {
         ThrowIf(outIndex > kConvertArraySamples - 3);
         ThrowIf(inIndex > kConvertArraySamples - 3);
-        for (uint32_t k = 0; k < 3; ++k) {
-            StoreSample(output[outIndex + k], input[inIndex + k]);
-        }
+        StoreRGBPixel(outIndex, inIndex);
     }
 
     void ConvertGrayPixel(uint32_t outIndex, uint32_t inIndex)
     {
         ThrowIf(outIndex > kConvertArraySamples - 3);
         ThrowIf(inIndex > kConvertArraySamples - 1);
-        TOut value;
-        StoreSample(value, input[inIndex]);
-        for (uint32_t k = 0; k < 3; ++k) {
-            std::memcpy(&output[outIndex + k], &value, sizeof(TOut));
-        }
+        StoreGrayPixel(outIndex, inIndex);
     }
 
     // One input sample as it is stored in the output array (the file's byte order).
@@ -163,6 +159,40 @@ public:
     }
 
 private:
+    // The RGB loop for three planes has the count built in, which lets the compiler turn it
+    // into vector code; a count of 0 stands for any other plane count.
+    template <uint32_t kPlanes> void StoreRGBPixels(uint32_t pixelCount)
+    {
+        const size_t planes = kPlanes != 0 ? kPlanes : planeCount;
+        for (size_t c = 0; c < pixelCount; ++c) {
+            StoreRGBPixel(kOutputSamplesPerPixel * c, c * planes);
+        }
+    }
+
+    void StoreGrayPixels(uint32_t pixelCount)
+    {
+        for (size_t c = 0; c < pixelCount; ++c) {
+            StoreGrayPixel(kOutputSamplesPerPixel * c, c * planeCount);
+        }
+    }
+
+    void StoreRGBPixel(size_t outIndex, size_t inIndex)
+    {
+        for (size_t k = 0; k < kOutputSamplesPerPixel; ++k) {
+            StoreSample(output[outIndex + k], input[inIndex + k]);
+        }
+    }
+
+    // One conversion per gray pixel, copied as bytes into the three samples.
+    void StoreGrayPixel(size_t outIndex, size_t inIndex)
+    {
+        TOut value;
+        StoreSample(value, input[inIndex]);
+        for (size_t k = 0; k < kOutputSamplesPerPixel; ++k) {
+            std::memcpy(&output[outIndex + k], &value, sizeof(TOut));
+        }
+    }
+
     void ThrowIfBadCount(uint32_t pixelCount) const
     {
         ThrowIf(pixelCount == 0 || pixelCount > capacity);
@@ -176,23 +206,25 @@ private:
 
 namespace convert_detail {
 
+// The machine's byte order, known to the compilers that build this code.
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
 // A 16-bit value laid out most significant byte first, whatever the machine's order.
 inline uint16_t BigEndian16(uint16_t value)
 {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-    uint16_t stored;
-    std::memcpy(&stored, bytes, sizeof(stored));
-    return stored;
+    return kLittleEndian ? static_cast<uint16_t>(value << 8 | value >> 8) : value;
 }
 
-// The bits of a 32-bit float laid out least significant byte first, whatever the machine's order.
+// The bits of a 32-bit float laid out least significant byte first, whatever the machine's
+// order; moved as an integer, so that no floating-point register touches them.
 inline void LittleEndian32(void* target, const void* source)
 {
     uint32_t bits;
     std::memcpy(&bits, source, sizeof(bits));
-    const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-    std::memcpy(target, bytes, sizeof(bytes));
+    if (!kLittleEndian) {
+        bits = bits >> 24 | (bits >> 8 & 0xFF00u) | (bits << 8 & 0xFF0000u) | bits << 24;
+    }
+    std::memcpy(target, &bits, sizeof(bits));
 }
 
 } // namespace convert_detail
@@ -203,19 +235,15 @@ template <> inline uint16_t CConvertBuffer<uint16_t, uint8_t>::ConvertSample(uin
     return convert_detail::BigEndian16(static_cast<uint16_t>(value * 257u));
 }
 
-// 16 bits with full scale 32768, stretched to 65535 in single precision, most significant byte first.
+// 16 bits with full scale 32768, stretched to 65535, most significant byte first: the integer
+// part of v × 65535 / 32768 = 2v − v / 32768, which is 2v − 1 for v from 1 to 32768, 0 for 0,
+// and 65535 above full scale. These are exactly the values that the single-precision
+// v / 32768 × 65535, cut toward zero, gives; in 16-bit integers the compiler can convert many
+// samples at once.
 template <> inline uint16_t CConvertBuffer<uint16_t, uint16_t>::ConvertSample(uint16_t value)
 {
-    volatile float scaled = static_cast<float>(value) / 32768.0f;
-    float unit = scaled;
-    if (unit > 1.0f) {
-        unit = 1.0f;
-    }
-    if (unit < 0.0f) {
-        unit = 0.0f;
-    }
-    volatile float stretched = unit * 65535.0f;
-    return convert_detail::BigEndian16(static_cast<uint16_t>(static_cast<float>(stretched)));
+    uint16_t limited = value < 32768u ? value : 32768u;
+    return convert_detail::BigEndian16(static_cast<uint16_t>(2u * limited - (limited != 0 ? 1u : 0u)));
 }
 
 // Floats pass unchanged, least significant byte first.
