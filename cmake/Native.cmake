@@ -1,5 +1,5 @@
 # The platform-free code of the modules, built for this machine with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and its tests. Any report ends the program.
+# UndefinedBehaviorSanitizer: its tests and its libFuzzer targets. Any report ends the program.
 set(LUMIVAST_SANITIZERS address,undefined)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -g -fno-omit-frame-pointer
   -fsanitize=${LUMIVAST_SANITIZERS} -fno-sanitize-recover=all)
@@ -16,5 +16,11 @@ set(LUMIVAST_PURE_SOURCES
 add_library(lumivast_pure STATIC ${LUMIVAST_PURE_SOURCES})
 target_include_directories(lumivast_pure PUBLIC ${CMAKE_SOURCE_DIR})
 
+# The same code with libFuzzer's coverage instrumentation, for the fuzz targets alone.
+add_library(lumivast_pure_fuzz STATIC ${LUMIVAST_PURE_SOURCES})
+target_include_directories(lumivast_pure_fuzz PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(lumivast_pure_fuzz PUBLIC -fsanitize=fuzzer-no-link)
+
 include(CTest)
 add_subdirectory(tests/native)
+add_subdirectory(tests/fuzz)
