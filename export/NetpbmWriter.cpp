@@ -6,37 +6,17 @@
 #include "entry/ExportContext.h"
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
+#include "export/NetpbmHeader.h"
 #include "handoff/SafeBuffer.h"
 
 namespace {
 
-// A header line: the token, its line feed and the terminating zero, with room to spare.
-constexpr uint32_t kLineBufferSize = 33;
-constexpr uint32_t kMaxTokenLength = 30;
 constexpr int32_t kPPMMaxValue = 65535;
 
 void ThrowIfNoRecord(const ExportContext* context)
 {
     ThrowIfNull(context);
     ThrowIfNull(context->exportRecord);
-}
-
-// Prints the line into a zeroed buffer, then writes it with its line feed; -50 when too long.
-template <typename T> int16_t WriteHeaderLine(ExportContext* context, const char* format, T value)
-{
-    ThrowIfNull(context);
-    ThrowIfNull(format);
-    int16_t result = kResultParam;
-    char line[kLineBufferSize];
-    FillBytes(line, sizeof(line), 0);
-    SafeFormat(line, sizeof(line), format, value);
-    uint32_t length = SafeLength(line);
-    if (length <= kMaxTokenLength) {
-        line[length] = '\n';
-        line[length + 1] = '\0';
-        result = WriteText(context, line);
-    }
-    return result;
 }
 
 int16_t WriteSizeLines(ExportContext* context)
@@ -86,13 +66,16 @@ int16_t WriteText(ExportContext* context, const char* text)
 
 int16_t WriteHeaderText(ExportContext* context, const char* format, const char* text)
 {
-    // A missing text prints as an empty one rather than reaching the formatter as null.
-    return WriteHeaderLine(context, format, text != nullptr ? text : "");
+    ThrowIfNull(context);
+    HeaderLine line;
+    return FormatHeaderText(line, format, text) ? WriteText(context, line) : kResultParam;
 }
 
 int16_t WriteHeaderNumber(ExportContext* context, const char* format, int32_t number)
 {
-    return WriteHeaderLine(context, format, static_cast<int>(number));
+    ThrowIfNull(context);
+    HeaderLine line;
+    return FormatHeaderNumber(line, format, number) ? WriteText(context, line) : kResultParam;
 }
 
 int16_t WritePPMHeader(ExportContext* context)

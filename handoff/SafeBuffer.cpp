@@ -15,7 +15,11 @@ void SafeCopy(char* buffer, uint32_t size, const char* text)
 {
     ThrowIfNull(buffer);
     ThrowIfNull(text);
-    strncpy_s(buffer, size, text, _TRUNCATE);
+    ThrowIf(size == 0);
+    // The text is read no further than the size - 1 characters that fit; a longer one is cut.
+    size_t length = strnlen(text, size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
     buffer[size - 1] = '\0';
 }
 
@@ -23,6 +27,7 @@ void SafeFormatV(char* buffer, uint32_t size, const char* format, va_list argume
 {
     ThrowIfNull(buffer);
     ThrowIfNull(format);
+    ThrowIf(size == 0);
     // An overlong text is cut at the buffer's end.
     std::vsnprintf(buffer, size, format, arguments);
     buffer[size - 1] = '\0';

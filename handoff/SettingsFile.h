@@ -39,6 +39,12 @@ struct SettingsFile {
     void Unload();
 };
 
+// Whether a file of that many bytes is read at all.
+bool IsReadableSettingsLength(uint32_t length);
+// Parses the first dataLength bytes of the text in place, recording entries from the first;
+// true when any entry was recorded.
+bool ParseSettingsText(SettingsFile& settings);
+
 // The module's one settings object, built on first use.
 SettingsFile& GetSettingsFile();
 

@@ -2,7 +2,9 @@
 # Installs what building and testing need on a Debian machine; does nothing when all is there.
 set -euo pipefail
 
-packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps)
+# clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
+packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

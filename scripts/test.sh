@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
-# Sets up the machine when needed, builds both modules and runs every test of both bitnesses.
+# Sets up the machine when needed, builds both modules and runs every test of both bitnesses,
+# then builds the platform-free code natively and runs its sanitizer tests and fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
 "$root/scripts/build.sh"
 status=0
 for arch in x64 x86; do
   echo "== tests of the $arch module"
-  ctest --test-dir "${LUMIVAST_BUILD_ROOT:-$root/build}/$arch" --output-on-failure -j"$(nproc)" || status=1
+  ctest --test-dir "$build_root/$arch" --output-on-failure -j"$(nproc)" || status=1
 done
+
+echo "== native tests under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzz targets"
+native=$build_root/native
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$native" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-native.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+if cmake --build "$native" -j"$(nproc)" -- --no-print-directory >"$native/build.log" 2>&1; then
+  ctest --test-dir "$native" --output-on-failure -j"$(nproc)" || status=1
+  for log in "$native"/fuzz/*/fuzz.log; do
+    [ -f "$log" ] && echo "$(basename "$(dirname "$log")"): $(grep -h '^Done' "$log" || echo 'no result')"
+  done
+else
+  tail -n 30 "$native/build.log" >&2
+  status=1
+fi
 exit $status

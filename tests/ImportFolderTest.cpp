@@ -9,6 +9,7 @@
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
 #include "handoff/ImportFolder.h"
+#include "handoff/OutputName.h"
 #include "handoff/PathString.h"
 #include "support/TestEnv.h"
 

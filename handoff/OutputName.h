@@ -1,0 +1,17 @@
+// The output file's name from the host document's name, and the path limit it must fit.
+#ifndef LUMIVAST_OUTPUT_NAME_H
+#define LUMIVAST_OUTPUT_NAME_H
+
+#include "entry/HostApi.h"
+#include "export/ImageKind.h"
+#include "handoff/PathString.h"
+
+// The name for the record's filename field (a length byte, then up to 255 characters) in the
+// given output format; empty when they give no name.
+PathString OutputFileName(const unsigned char* filename, OutputFormat format);
+bool MakeOutputFileName(const ExportRecord* record, PathString& name);
+// Shortens the name's base so that the folder joined with it fits a path buffer; false when
+// not one character of the base fits.
+bool FitToPathLimit(const PathString& folder, PathString& name);
+
+#endif

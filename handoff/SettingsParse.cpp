@@ -1,0 +1,158 @@
+#include "handoff/SettingsFile.h"
+
+#include "entry/Error.h"
+#include "handoff/SafeBuffer.h"
+
+namespace {
+
+constexpr SettingsEntry kEmptyEntry = {NoEntry, kSettingsNoOffset, kSettingsNoOffset};
+
+bool IsBlank(char character)
+{
+    return character == ' ' || character == '\t';
+}
+
+// Blanks around the text become zero bytes; the result is where the text now starts.
+char* Trim(char* text)
+{
+    while (IsBlank(*text)) {
+        *text++ = '\0';
+    }
+    for (uint32_t length = SafeLength(text); length > 0 && IsBlank(text[length - 1]); --length) {
+        text[length - 1] = '\0';
+    }
+    return text;
+}
+
+// The CR of the first CR LF at or after the cursor, or null.
+char* FindLineEnd(char* cursor)
+{
+    for (char* cr = SafeFindChar(cursor, '\r'); cr != nullptr; cr = SafeFindChar(cr + 1, '\r')) {
+        if (cr[1] == '\n') {
+            return cr;
+        }
+    }
+    return nullptr;
+}
+
+uint32_t OffsetIn(const char* text, const char* position)
+{
+    return static_cast<uint32_t>(position - text);
+}
+
+SettingsEntry ParseSectionLine(char* text, char* line)
+{
+    char* left = SafeFindChar(line, '[');
+    char* right = SafeFindChar(line, ']');
+    if (left == nullptr || right == nullptr) {
+        return kEmptyEntry;
+    }
+    *left = ' ';
+    *right = ' ';
+    return {SectionEntry, OffsetIn(text, Trim(line)), kSettingsNoOffset};
+}
+
+SettingsEntry ParseKeyLine(char* text, char* line)
+{
+    char* equals = SafeFindChar(line, '=');
+    if (equals == nullptr) {
+        return kEmptyEntry;
+    }
+    *equals = '\0';
+    char* key = Trim(line);
+    char* value = Trim(equals + 1);
+    return {KeyEntry, OffsetIn(text, key), OffsetIn(text, value)};
+}
+
+bool IsValidEntry(const SettingsEntry& entry)
+{
+    return entry.nameOffset != kSettingsNoOffset &&
+           (entry.kind == SectionEntry || (entry.kind == KeyEntry && entry.valueOffset != kSettingsNoOffset));
+}
+
+// Cuts the text into lines and records up to 16 entries; true when any was recorded.
+bool ParseLines(SettingsFile& settings)
+{
+    bool recorded = false;
+    char* cursor = settings.text;
+    for (char* end = FindLineEnd(cursor); end != nullptr; end = FindLineEnd(cursor)) {
+        end[0] = '\0';
+        end[1] = '\0';
+        SettingsEntry entry = ParseSectionLine(settings.text, cursor);
+        if (!IsValidEntry(entry)) {
+            entry = ParseKeyLine(settings.text, cursor);
+        }
+        if (IsValidEntry(entry)) {
+            settings.entries[settings.entryCount++] = entry;
+            recorded = true;
+        }
+        cursor = end + 2;
+        if (settings.entryCount == kSettingsMaxEntries) {
+            break;
+        }
+    }
+    return recorded;
+}
+
+const char* TextAt(const SettingsFile& settings, uint32_t offset)
+{
+    return offset < settings.dataLength ? settings.text + offset : nullptr;
+}
+
+bool NameEquals(const SettingsFile& settings, const SettingsEntry& entry, const char* name)
+{
+    const char* entryName = TextAt(settings, entry.nameOffset);
+    return entryName != nullptr && SafeEquals(entryName, name);
+}
+
+} // namespace
+
+bool IsReadableSettingsLength(uint32_t length)
+{
+    return length >= 1 && length < kSettingsRefusedSize;
+}
+
+bool ParseSettingsText(SettingsFile& settings)
+{
+    ThrowIf(settings.dataLength >= kSettingsTextSize);
+    settings.text[settings.dataLength] = '\0';
+    settings.entryCount = 0;
+    return ParseLines(settings);
+}
+
+SettingsFile::SettingsFile()
+{
+    Unload();
+}
+
+const char* SettingsFile::Lookup(const char* section, const char* key, const char* fallback) const
+{
+    ThrowIfNull(section);
+    ThrowIfNull(key);
+    ThrowIf(!IsLoaded());
+    bool sectionOpen = false;
+    for (uint32_t index = 0; index < entryCount; ++index) {
+        const SettingsEntry& entry = entries[index];
+        if (!sectionOpen) {
+            sectionOpen = NameEquals(*this, entry, section);
+        } else if (NameEquals(*this, entry, key)) {
+            return TextAt(*this, entry.valueOffset);
+        }
+    }
+    return fallback;
+}
+
+bool SettingsFile::IsLoaded() const
+{
+    return dataLength != 0 && entryCount != 0;
+}
+
+void SettingsFile::Unload()
+{
+    dataLength = 0;
+    entryCount = 0;
+    for (SettingsEntry& entry : entries) {
+        entry = kEmptyEntry;
+    }
+    FillBytes(text, sizeof(text), 0);
+}

@@ -1,0 +1,79 @@
+// Output naming at the edges of the record's name field and of the path limit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entry/ExportContext.h"
+#include "handoff/OutputName.h"
+
+namespace {
+
+constexpr size_t kFieldSize = sizeof(ExportRecord::filename);
+
+// The name field alone in a heap block of its exact size: a read past its 256 bytes is reported.
+std::unique_ptr<unsigned char[]> Field(unsigned char lengthByte, const std::string& characters)
+{
+    auto field = std::make_unique<unsigned char[]>(kFieldSize);
+    field[0] = lengthByte;
+    std::memcpy(field.get() + 1, characters.data(), std::min(characters.size(), kFieldSize - 1));
+    return field;
+}
+
+struct FitCase {
+    size_t folderLength;
+    size_t baseLength;
+    size_t fittedBase; // 0: refused
+};
+
+} // namespace
+
+TEST(OutputNameBounds, FieldIsReadToItsLastByteAndNoFurther)
+{
+    auto full = Field(255, std::string(254, 'a') + "z");
+    EXPECT_EQ(std::string(254, 'a') + "z.ppm", OutputFileName(full.get(), kOutputPPM));
+
+    // The length byte counts characters; a zero among them ends the name, bytes of 128 and up
+    // are one underscore each.
+    auto mixed = Field(255, std::string("\xC3\x9F\xFF" "b") + std::string(1, '\0') + "hidden");
+    EXPECT_EQ("___b.pfm", OutputFileName(mixed.get(), kOutputPFM));
+    auto shorter = Field(3, "abcdef");
+    EXPECT_EQ("abc.ppm", OutputFileName(shorter.get(), kOutputPPM));
+    auto empty = Field(0, "abc");
+    EXPECT_EQ("", OutputFileName(empty.get(), kOutputPPM));
+}
+
+TEST(OutputNameBounds, OnlyTheTwoOutputFormatsGiveAName)
+{
+    auto field = Field(6, "Sunset");
+    for (OutputFormat format : {0, 3, -1, 256, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+        EXPECT_EQ("", OutputFileName(field.get(), format)) << format;
+    }
+}
+
+TEST(OutputNameBounds, PathLimitCutsTheBaseOrRefuses)
+{
+    // The folder, its backslash, the base and ".ppm" must fit in 259 characters.
+    const std::vector<FitCase> cases = {
+        {0, 255, 255},   // no folder: the name alone, 259 characters
+        {1, 255, 253},
+        {250, 10, 4},
+        {253, 10, 1},    // exactly one character of the base is left
+        {254, 10, 0},
+        {258, 255, 0},
+        {600, 1, 0},
+    };
+    for (const FitCase& c : cases) {
+        PathString folder(c.folderLength, 'f');
+        PathString name = PathString(c.baseLength, 'b') + ".ppm";
+        bool fitted = FitToPathLimit(folder, name);
+        EXPECT_EQ(c.fittedBase != 0, fitted) << c.folderLength << " / " << c.baseLength;
+        if (fitted) {
+            EXPECT_EQ(PathString(c.fittedBase, 'b') + ".ppm", name) << c.folderLength;
+            EXPECT_LE(JoinPath(folder, name).size(), kPathBufferSize - 1);
+        }
+    }
+}
