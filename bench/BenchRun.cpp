@@ -19,12 +19,14 @@ struct ExportTimed {
     int16_t result = kResultOk;
     double seconds = 0;
     double hostSeconds = 0; // spent in the host's advanceState, serving pixels
+    int32_t progressCalls = 0;
     OutputFile output;
 };
 
 // The callbacks take no context, so the timed one reaches the running export here.
 HostSession* servingSession = nullptr;
 double servingSeconds = 0;
+int32_t progressCalls = 0;
 
 int16_t TimedAdvanceState()
 {
@@ -35,6 +37,12 @@ int16_t TimedAdvanceState()
     return result;
 }
 
+// The bench draws no progress bar: under Wine, console output can cost more than the export.
+void CountProgress(int32_t done, int32_t total)
+{
+    ++progressCalls;
+}
+
 // Prepare, Start and Finish as the host calls them, timed together. The session holds the
 // image while it runs and hands it back, so that the host never holds two copies.
 ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
@@ -43,6 +51,8 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
     HostSession session;
     StartSession(session, pluginMain, std::move(image), "bench");
     session.record.advanceState = TimedAdvanceState;
+    session.record.progressProc = CountProgress;
+    progressCalls = 0;
     servingSession = &session;
     servingSeconds = 0;
     auto begin = std::chrono::steady_clock::now();
@@ -54,6 +64,7 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
     std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
     timed.seconds = taken.count();
     timed.hostSeconds = servingSeconds;
+    timed.progressCalls = progressCalls;
     servingSession = nullptr;
     EndSession(session);
     image = std::move(session.image);
@@ -67,7 +78,7 @@ bool ExportComplete(const ExportTimed& timed, const WriteShape& shape)
 {
     uint64_t pixelBytes = uint64_t{shape.width} * shape.height * shape.outputPixelBytes;
     bool resultOk = timed.result == kResultOk || timed.result == kResultLaunch;
-    if (resultOk && !timed.output.path.empty() && timed.output.bytes > pixelBytes &&
+    if (resultOk && timed.progressCalls == static_cast<int32_t>(shape.height) && !timed.output.path.empty() && timed.output.bytes > pixelBytes &&
         timed.output.bytes - pixelBytes <= kMostHeaderBytes) {
         return true;
     }

@@ -36,10 +36,11 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def run_bench(build_root, arch, arguments):
+def run_bench(build_root, arch, arguments, module_folder=None):
     runner, module = MODULES[arch]
     exe = build_root / arch / "bin" / "lumivast-bench.exe"
-    command = [runner, str(exe), "--module", windows_path(build_root / arch / "bin" / module), *arguments]
+    folder = module_folder or build_root / arch / "bin"
+    command = [runner, str(exe), "--module", windows_path(folder / module), *arguments]
     done = subprocess.run(command, capture_output=True, text=True, timeout=1800)
     lines = done.stdout.replace("\r", "").splitlines()
     if done.returncode != 0:
@@ -60,21 +61,23 @@ def only_file(folder):
     return files[0] if len(files) == 1 else None
 
 
-def measure_module(build_root, work, arch, kind, size, runs):
+def measure_module(build_root, work, arch, kind, size, runs, module_folder):
     temp = work / arch / "temp"
     shutil.rmtree(temp, ignore_errors=True)
     temp.mkdir(parents=True)
     records = run_bench(build_root, arch, ["--kind", kind, "--size", f"{size[0]}x{size[1]}", "--runs", str(runs),
-                                           "--temp", windows_path(temp)])
+                                           "--temp", windows_path(temp)], module_folder)
     exports = [r for r in records if "run" in r]
     memory = next(r for r in records if "image_bytes" in r)
     output = only_file(temp / "LumivastImport")
     export_s = statistics.median(float(r["export_s"]) for r in exports)
     limit_s = statistics.median(float(r["limit_s"]) for r in exports)
+    host_s = statistics.median(float(r["host_s"]) for r in exports)
     result = {
         "bytes": int(exports[0]["bytes"]),
         "export_s": export_s,
         "limit_s": limit_s,
+        "host_s": host_s,
         "export_mb_s": int(exports[0]["bytes"]) / export_s / 1e6,
         "limit_ratio": statistics.median(float(r["limit_s"]) / float(r["export_s"]) for r in exports),
         "peak_bytes": int(memory["peak_after"]),
@@ -103,15 +106,17 @@ def measure_magick(build_root, work, kind, size, runs):
 
 
 def print_table(results):
-    header = (f"{'module':6} {'kind':7} {'size':6} {'export s':>9} {'MB/s':>7} {'limit s':>8} {'/limit':>7} "
+    header = (f"{'module':6} {'kind':7} {'size':6} {'export s':>9} {'host s':>7} {'MB/s':>7} {'limit s':>8} {'/limit':>7} "
               f"{'magick s':>9} {'vs magick':>9} {'peak-image MiB':>14}")
     print(header)
     print("-" * len(header))
     for row in results["rows"]:
-        print(f"{row['module']:6} {row['kind']:7} {row['size']:6} {row['export_s']:9.3f} {row['export_mb_s']:7.0f} "
+        print(f"{row['module']:6} {row['kind']:7} {row['size']:6} {row['export_s']:9.3f} {row['host_s']:7.3f} "
+              f"{row['export_mb_s']:7.0f} "
               f"{row['limit_s']:8.3f} {row['limit_ratio']:7.2f} {row['magick_s']:9.3f} "
               f"{row['magick_s'] / row['export_s']:8.1f}x {row['peak_less_image'] / MIB:14.2f}")
     print()
+    print("export: Prepare, Start and Finish; host: the part of it spent in the host serving pixels.")
     print("/limit: write-limit time / export time (1.00 = as fast as writing the bytes unconverted).")
     print("vs magick: ImageMagick's time / export time. peak-image: peak working set less the host's image.")
     for growth in results["memory_growth"]:
@@ -127,6 +132,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--modules", nargs="+", default=list(MODULES))
     parser.add_argument("--json", type=pathlib.Path, required=True)
+    parser.add_argument("--module-folder", type=pathlib.Path,
+                        help="take the modules from this folder instead of the build, to compare builds")
     options = parser.parse_args()
     work = options.build_root / "bench"
     results = {"runs": options.runs, "rows": [], "memory_growth": [], "same_output": {}}
@@ -134,7 +141,7 @@ def main():
         for kind in KINDS:
             magick_s = measure_magick(options.build_root, work, kind, size, options.runs)
             for arch in options.modules:
-                row = measure_module(options.build_root, work, arch, kind, size, options.runs)
+                row = measure_module(options.build_root, work, arch, kind, size, options.runs, options.module_folder)
                 row.update(module=arch, kind=kind, size=size_name, magick_s=magick_s,
                            magick_ratio=magick_s / row["export_s"])
                 results["rows"].append(row)
