@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "MemoryExhaustion.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 #include "entry/Error.h"
@@ -220,33 +221,6 @@ TEST_F(Entry, GuardInsideStartGivesInternalErrorAndCleansUp)
     host.serveNullData = false;
     EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
 }
-
-// Takes every block of 128 KiB or more that the shared C run-time heap can give, and gives
-// them back: the conversion buffer then cannot be made, while small allocations, such as
-// the one for a thrown exception, still work.
-class MemoryExhaustion {
-public:
-    MemoryExhaustion()
-    {
-        blocks.reserve(1 << 20); // room for the list before the heap is full
-        for (size_t size = size_t(1) << 30; size >= (size_t(1) << 17); size /= 2) {
-            while (void* block = std::malloc(size)) {
-                blocks.push_back(block);
-            }
-        }
-    }
-    ~MemoryExhaustion()
-    {
-        for (void* block : blocks) {
-            std::free(block);
-        }
-    }
-    MemoryExhaustion(const MemoryExhaustion&) = delete;
-    MemoryExhaustion& operator=(const MemoryExhaustion&) = delete;
-
-private:
-    std::vector<void*> blocks;
-};
 
 TEST_F(Entry, AllocationFailureInStartGivesOutOfMemoryAndCleansUp)
 {
