@@ -13,6 +13,7 @@
 
 #include "BoxWatcher.h"
 #include "ExpectedImage.h"
+#include "HostState.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 
@@ -45,18 +46,6 @@ protected:
         return result;
     }
 
-    // What every path of Start leaves: no open file, no buffer, an empty rectangle, the handle unlocked.
-    void ExpectCleanState()
-    {
-        ExportContext* context = host.Context();
-        ASSERT_NE(context, nullptr);
-        EXPECT_EQ(context->fileDescriptor, -1);
-        EXPECT_EQ(context->convertBuffer, nullptr);
-        EXPECT_TRUE(RectIs(host.record.theRect32, 0, 0, 0, 0));
-        EXPECT_EQ(host.counts.locked, 0);
-        EXPECT_EQ(host.counts.lockCalls, host.counts.unlockCalls);
-    }
-
     // One request per row and chunk, rows top to bottom, all planes.
     void ExpectOneChunkPerRow(int32_t rows, int32_t width)
     {
@@ -81,7 +70,7 @@ protected:
     {
         host.SetImage(image);
         EXPECT_EQ(Start(), kResultLaunch); // no Lumivast settings in this prefix
-        ExpectCleanState();
+        ExpectCleanState(host);
         std::string file = ReadWholeFile(OutputPath(extension));
         std::string expected = ExpectedFile(image);
         ASSERT_EQ(file.size(), expected.size());
@@ -107,7 +96,7 @@ TEST_F(Export, Rgb8Of3By2GivesExactly49Bytes)
     }
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     std::string file = ReadWholeFile(OutputPath("ppm"));
     ASSERT_EQ(file.size(), 49u);
     EXPECT_EQ(Hex(file.substr(0, 13)), "50 36 0A 33 0A 32 0A 36 35 35 33 35 0A");
@@ -138,7 +127,7 @@ TEST_F(Export, Float1920By1080IsAPfmWithTheTopRowFirst)
     image.Set<float>(1919, 1079, 2, std::numeric_limits<float>::quiet_NaN());
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     std::string file = ReadWholeFile(OutputPath("pfm"));
     ASSERT_EQ(file.size(), 21u + 1920u * 1080u * 12u);
     EXPECT_EQ(Hex(file.substr(0, 21)), "50 46 0A 31 39 32 30 0A 31 30 38 30 0A 2D 31 2E 30 30 30 30 0A");
@@ -167,7 +156,7 @@ TEST_F(Export, SixteenBitSamplesFollowTheConversionTable)
     }
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     std::string file = ReadWholeFile(OutputPath("ppm"));
     ASSERT_EQ(file.size(), 13u + 18u);
     EXPECT_EQ(file.substr(0, 13), "P6\n3\n1\n65535\n");
@@ -225,7 +214,7 @@ TEST_F(Export, WideRowOfThreePlanesComesInThreeChunks)
     SimImage image = PatternImage(kModeRGB, 8, 3, 25000, 2);
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 6u);
     for (int32_t r = 0; r < 2; ++r) {
         EXPECT_TRUE(RectIs(host.requests[3 * r].rect, r, 0, r + 1, 10000));
@@ -254,7 +243,7 @@ TEST_F(Export, FourPlanesOf7501PixelsComeInTwoChunksTheSecondOnePixelWide)
     SimImage image = PatternImage(kModeRGB, 8, 4, 7501, 3);
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 6u);
     for (int32_t r = 0; r < 3; ++r) {
         EXPECT_TRUE(RectIs(host.requests[2 * r].rect, r, 0, r + 1, 7500));
@@ -282,7 +271,7 @@ TEST_F(Export, ProgressAfterEveryRowAndCancelInRowFive)
     host.SetImage(image);
     host.cancelAtRequest = 5;
     EXPECT_EQ(Start(), kResultCancel);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ExpectOneChunkPerRow(6, 4); // no row after the sixth is asked for
     EXPECT_EQ(host.abortChecks, 6);
     ExpectProgressRows(6, 100);
@@ -309,7 +298,7 @@ TEST_F(Export, CancelInTheMiddleChunkOfARow)
     host.SetImage(image);
     host.cancelAtRequest = 4; // row 1, columns 10000 to 19999
     EXPECT_EQ(Start(), kResultCancel);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 5u);
     EXPECT_TRUE(RectIs(host.requests[4].rect, 1, 10000, 2, 20000));
     ExpectProgressRows(2, 3);
@@ -324,7 +313,7 @@ TEST_F(Export, HostWithoutCancelOrProgressCallbacksStillGetsTheWholeImage)
     host.record.abortProc = nullptr;
     host.record.progressProc = nullptr;
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ExpectOneChunkPerRow(3, 4);
     EXPECT_TRUE(host.progress.empty());
     EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
@@ -337,7 +326,7 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     host.failAtRequest = 3;
     host.failCode = kAdvanceStateError;
     EXPECT_EQ(Start(), kAdvanceStateError);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ExpectOneChunkPerRow(4, 4);
     EXPECT_EQ(host.abortChecks, 3);
     ExpectProgressRows(4, 10);
@@ -348,7 +337,7 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     host.failAtRequest = 0;
     host.failCode = 7;
     EXPECT_EQ(host.Call(kSelectorStart), 7);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), header);
 }
 
@@ -368,7 +357,7 @@ TEST_F(Export, HostWithoutAdvanceStateGetsTheWarningOnceAndTheHeaderOnly)
     int16_t result = Start();
     watcher.Stop();
     EXPECT_EQ(result, kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_EQ(host.abortChecks, 0);
     ExpectProgressRows(1, 2);
@@ -431,7 +420,7 @@ TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
     int16_t result = Start();
     CloseHandle(held);
     EXPECT_EQ(result, kResultWrite);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty()); // the header's first line failed already
     EXPECT_TRUE(host.progress.empty());
     EXPECT_STREQ(host.Context()->outputPath, link.c_str());
@@ -451,7 +440,7 @@ TEST_F(Export, OutputFileThatCannotBeOpenedGivesOpenError)
     int16_t result = Start();
     CloseHandle(held);
     EXPECT_EQ(result, kResultOpen);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(ReadWholeFile(path), "held"); // nothing was written or cut
@@ -463,7 +452,7 @@ TEST_F(Export, MissingTemporaryFolderGivesParameterErrorAndCreatesNothing)
     SetEnvironmentVariableA("TMP", (missing + "\\").c_str());
     SetEnvironmentVariableA("TEMP", (missing + "\\").c_str());
     EXPECT_EQ(Start(), kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_FALSE(FileExists(missing));
     EXPECT_FALSE(FileExists(ImportFolder(missing)));
     EXPECT_TRUE(host.requests.empty());
@@ -477,7 +466,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 3));
     host.serveNullData = true;
     EXPECT_EQ(Start(), kResultGuard);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 1u); // the walk ended at once
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(host.abortChecks, 0);
@@ -490,7 +479,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.forcedRowBytes = 0;
     host.requests.clear();
     EXPECT_EQ(host.Call(kSelectorStart), kResultGuard);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
     EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
 
@@ -498,7 +487,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.overrideRowBytes = false;
     host.requests.clear();
     EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(host.image));
 }
 
@@ -509,7 +498,7 @@ TEST_F(Export, RowBytesSmallerThanTheChunkNeedsGivesParameterError)
     host.overrideRowBytes = true;
     host.forcedRowBytes = 11; // the chunk needs 12
     EXPECT_EQ(Start(), kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
     ExpectProgressRows(1, 3);
     EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
@@ -533,7 +522,7 @@ TEST_F(Export, NegativeRowBytesAllowsNothingToBeRead)
         host.requests.clear();
         host.progress.clear();
         EXPECT_EQ(Start(), kResultParam);
-        ExpectCleanState();
+        ExpectCleanState(host);
         EXPECT_EQ(host.requests.size(), 1u);
         ExpectProgressRows(1, 3);
         EXPECT_EQ(host.abortChecks, 0);
@@ -556,7 +545,7 @@ TEST_F(Export, ImageWithoutPixelsRequestsNothing)
         host.requests.clear();
         host.progress.clear();
         EXPECT_EQ(Start(), kResultParam);
-        ExpectCleanState();
+        ExpectCleanState(host);
         EXPECT_TRUE(host.requests.empty());
         EXPECT_TRUE(host.progress.empty());
         EXPECT_FALSE(host.badRequest);
@@ -570,7 +559,7 @@ TEST_F(Export, ImageThatChangedToAnUnsupportedKindAfterPrepareWritesNothing)
     host.record.depth = 24;
     // No output name can be made for it: Start fails before a file exists.
     EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_FALSE(FileExists(OutputPath("ppm")));
 }
@@ -583,7 +572,7 @@ TEST_F(Export, SecondExportOverwritesTheFirst)
     host.SetDocumentName(kDocumentName);
     host.SetImage(smaller);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_FALSE(FileExists(OutputPath("ppm"))); // the purge removed the first export's file
     EXPECT_TRUE(ReadWholeFile(OutputPath("pfm")) == ExpectedFile(smaller));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ExpectedImage.h"
+#include "HostState.h"
 #include "MemoryExhaustion.h"
 #include "SimHost.h"
 #include "StandInEnv.h"
@@ -106,20 +107,6 @@ public:
         EXPECT_EQ(ReadWholeFile(Output()), "held");
     }
 
-    // What the module leaves after every fault: no open file, no buffer, an empty rectangle,
-    // every lock that gave a block undone.
-    void ExpectNothingHeld()
-    {
-        if (ExportContext* context = host.Context()) {
-            EXPECT_EQ(context->fileDescriptor, -1);
-            EXPECT_EQ(context->convertBuffer, nullptr);
-        }
-        const HostRect32& rect = host.record.theRect32;
-        EXPECT_TRUE(rect.top == 0 && rect.left == 0 && rect.bottom == 0 && rect.right == 0);
-        EXPECT_EQ(host.counts.locked, 0);
-        EXPECT_EQ(host.counts.lockCalls - host.counts.failedLocks, host.counts.unlockCalls);
-    }
-
     // Once the fault is gone: the test can take the output file with share mode 0.
     void ExpectOutputClosed()
     {
@@ -140,7 +127,7 @@ public:
         EXPECT_EQ(report["argument-1"], Output());
         EXPECT_EQ(report["image-complete"], "yes");
         EXPECT_TRUE(ReadWholeFile(Output()) == Expected());
-        ExpectNothingHeld();
+        ExpectCleanState(host);
         ExpectOutputClosed();
     }
 };
@@ -156,7 +143,7 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
     if (c.check) {
         c.check(*this);
     }
-    ExpectNothingHeld();
+    ExpectCleanState(host);
     EXPECT_TRUE(NoReportAppears({install}));
     if (c.undo) {
         c.undo(*this);

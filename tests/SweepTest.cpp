@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ExpectedImage.h"
+#include "HostState.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 
@@ -98,19 +99,6 @@ protected:
         EXPECT_EQ(ListFolder(Import()), expected);
     }
 
-    // What every path of Start leaves: no open file, no buffer, an empty rectangle, the handle unlocked.
-    void ExpectCleanState()
-    {
-        ExportContext* context = host.Context();
-        ASSERT_NE(context, nullptr);
-        EXPECT_EQ(context->fileDescriptor, -1);
-        EXPECT_EQ(context->convertBuffer, nullptr);
-        const HostRect32& rect = host.record.theRect32;
-        EXPECT_TRUE(rect.top == 0 && rect.left == 0 && rect.bottom == 0 && rect.right == 0);
-        EXPECT_EQ(host.counts.locked, 0);
-        EXPECT_EQ(host.counts.lockCalls, host.counts.unlockCalls);
-    }
-
     // Prepare and Start of one record, against the result and the file the rules give.
     void ExportRecordOf(const SimImage& image)
     {
@@ -127,7 +115,7 @@ protected:
         EXPECT_EQ(host.record.PluginUsing32BitCoordinates, accepted ? 1 : 0);
         // A host that starts all the same gets no file: the image has no output format.
         int16_t started = host.Call(kSelectorStart);
-        ExpectCleanState();
+        ExpectCleanState(host);
         EXPECT_FALSE(host.badRequest);
         if (!accepted) {
             EXPECT_EQ(started, kResultParam);
@@ -223,7 +211,7 @@ TEST_F(Sweep, RowBytesOneShortOfTheChunkOfEveryAcceptedKind)
                 host.forcedRowBytes = Capacity(planes) * planes * (depth / 8) - 1;
                 EXPECT_EQ(host.Call(kSelectorPrepare), kResultOk);
                 EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
-                ExpectCleanState();
+                ExpectCleanState(host);
                 EXPECT_EQ(host.requests.size(), 1u);
                 EXPECT_EQ(host.progress.size(), 1u);
                 std::string name = std::string("Sunset.") + Extension(depth);
@@ -310,7 +298,7 @@ TEST_F(Sweep, DocumentNamesOfEveryByte)
         WriteWholeFile(Import() + "\\left from before.ppm", "old");
         EXPECT_EQ(host.Call(kSelectorPrepare), kResultOk);
         int16_t started = host.Call(kSelectorStart);
-        ExpectCleanState();
+        ExpectCleanState(host);
         EXPECT_EQ(std::memcmp(before, host.record.filename, sizeof(before)), 0); // only read
         std::string name = NameFromRecord(host.record.filename);
         if (name.empty()) {
