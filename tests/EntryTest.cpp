@@ -2,9 +2,7 @@
 // and the context block in the host's handle.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "MemoryExhaustion.h"
 #include "SimHost.h"
@@ -224,9 +222,6 @@ TEST_F(Entry, GuardInsideStartGivesInternalErrorAndCleansUp)
 
 TEST_F(Entry, AllocationFailureInStartGivesOutOfMemoryAndCleansUp)
 {
-    if (sizeof(void*) == 8) {
-        GTEST_SKIP() << "the 64-bit address space is too large to exhaust in a test";
-    }
     ASSERT_EQ(host.Call(kSelectorPrepare), 0);
     int16_t result = 0;
     {

@@ -62,6 +62,9 @@ public:
 
     void TearDown() override
     {
+        if (holder != nullptr) {
+            ReleaseOutput();
+        }
         RunUnixCommand("umount -l '" + ToUnixPath(Import()) + "' 2>/dev/null");
         RemoveTree(ProfileFolder() + "\\Lumivast 3");
         RemoveTree(ProfileFolder() + "\\Lumivast 4");
@@ -104,6 +107,7 @@ public:
         EXPECT_EQ(WaitForSingleObject(holder, 30000), WAIT_OBJECT_0);
         CloseHandle(holder);
         CloseHandle(release);
+        holder = nullptr;
         EXPECT_EQ(ReadWholeFile(Output()), "held");
     }
 
@@ -136,7 +140,7 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
 {
     const FaultCase& c = GetParam();
     c.arrange(*this);
-    if (HasFatalFailure() || IsSkipped()) {
+    if (HasFatalFailure()) {
         return;
     }
     EXPECT_EQ(host.Export(), c.result);
@@ -259,12 +263,11 @@ std::vector<FaultCase> FaultCases()
              f.exhaustion.reset(new MemoryExhaustion);
          },
          [](LaunchFault& f) {
-             f.exhaustion.reset();
              std::string path = f.Import() + "\\Sunset.pfm";
              EXPECT_EQ(ReadWholeFile(path), ""); // opened, nothing written
              EXPECT_TRUE(FileIsClosed(path));
          },
-         nullptr},
+         [](LaunchFault& f) { f.exhaustion.reset(); }},
     };
     for (int r = 0; r < 5; ++r) {
         cases.push_back(CancelAtRow(r));
