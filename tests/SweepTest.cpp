@@ -113,7 +113,7 @@ protected:
         EXPECT_EQ(prepared, accepted ? kResultOk : kResultBadMode);
         EXPECT_EQ(host.record.maxData, accepted ? 524288 : 1000000);
         EXPECT_EQ(host.record.PluginUsing32BitCoordinates, accepted ? 1 : 0);
-        // A host that starts all the same gets no file: the image has no output format.
+        // Start follows a refusal too, as from a host that ignored it: a refused image has no output format.
         int16_t started = host.Call(kSelectorStart);
         ExpectCleanState(host);
         EXPECT_FALSE(host.badRequest);
