@@ -2,10 +2,9 @@
 // and the context block in the host's handle.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
+#include "MemoryExhaustion.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 #include "entry/Error.h"
@@ -221,38 +220,8 @@ TEST_F(Entry, GuardInsideStartGivesInternalErrorAndCleansUp)
     EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
 }
 
-// Takes every block of 128 KiB or more that the shared C run-time heap can give, and gives
-// them back: the conversion buffer then cannot be made, while small allocations, such as
-// the one for a thrown exception, still work.
-class MemoryExhaustion {
-public:
-    MemoryExhaustion()
-    {
-        blocks.reserve(1 << 20); // room for the list before the heap is full
-        for (size_t size = size_t(1) << 30; size >= (size_t(1) << 17); size /= 2) {
-            while (void* block = std::malloc(size)) {
-                blocks.push_back(block);
-            }
-        }
-    }
-    ~MemoryExhaustion()
-    {
-        for (void* block : blocks) {
-            std::free(block);
-        }
-    }
-    MemoryExhaustion(const MemoryExhaustion&) = delete;
-    MemoryExhaustion& operator=(const MemoryExhaustion&) = delete;
-
-private:
-    std::vector<void*> blocks;
-};
-
 TEST_F(Entry, AllocationFailureInStartGivesOutOfMemoryAndCleansUp)
 {
-    if (sizeof(void*) == 8) {
-        GTEST_SKIP() << "the 64-bit address space is too large to exhaust in a test";
-    }
     ASSERT_EQ(host.Call(kSelectorPrepare), 0);
     int16_t result = 0;
     {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "BoxWatcher.h"
+#include "ExpectedImage.h"
+#include "HostState.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 
@@ -20,111 +22,9 @@ namespace {
 constexpr int16_t kAdvanceStateError = -4242;
 constexpr char kDocumentName[] = "Sunset.psd";
 
-std::string Hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char c : bytes) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += digits[c >> 4];
-        text += digits[c & 15];
-    }
-    return text;
-}
-
-std::string Header(const char* magic, int32_t width, int32_t height, const char* last)
-{
-    return std::string(magic) + "\n" + std::to_string(width) + "\n" + std::to_string(height) + "\n" + last + "\n";
-}
-
-void AppendBigEndian16(std::string& bytes, uint32_t value)
-{
-    bytes += static_cast<char>(value >> 8);
-    bytes += static_cast<char>(value & 0xFF);
-}
-
-// The file that the module must write for an image, computed here from the conversion rules
-// (times 257, full scale 32768 to 65535, floats unchanged), independently of the module's code.
-std::string ExpectedFile(const SimImage& image)
-{
-    bool floats = image.depth == 32;
-    std::string bytes = floats ? Header("PF", image.width, image.height, "-1.0000")
-                               : Header("P6", image.width, image.height, "65535");
-    bool gray = image.mode == kModeGrayScale || image.mode == kModeGray16 || image.mode == kModeGray32;
-    size_t sampleBytes = image.depth / 8;
-    for (int32_t y = 0; y < image.height; ++y) {
-        for (int32_t x = 0; x < image.width; ++x) {
-            for (int k = 0; k < 3; ++k) {
-                int plane = gray ? 0 : k;
-                size_t index = ((static_cast<size_t>(y) * image.width + x) * image.planes + plane) * sampleBytes;
-                const uint8_t* sample = &image.samples[index];
-                if (image.depth == 8) {
-                    AppendBigEndian16(bytes, sample[0] * 257u);
-                } else if (image.depth == 16) {
-                    uint32_t v = sample[0] | sample[1] << 8;
-                    AppendBigEndian16(bytes, v <= 32768 ? v * 65535u / 32768u : 65535u);
-                } else {
-                    bytes.append(reinterpret_cast<const char*>(sample), 4); // little-endian already
-                }
-            }
-        }
-    }
-    return bytes;
-}
-
-// Fills every sample with a value that differs by pixel, row and plane, spread over the whole range.
-SimImage PatternImage(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height)
-{
-    SimImage image = SimImage::Make(mode, depth, planes, width, height);
-    uint32_t seed = 12345;
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            for (int p = 0; p < planes; ++p) {
-                seed = seed * 1103515245u + 12345u;
-                uint32_t r = seed >> 8;
-                if (depth == 8) {
-                    image.Set<uint8_t>(x, y, p, static_cast<uint8_t>(r));
-                } else if (depth == 16) {
-                    image.Set<uint16_t>(x, y, p, static_cast<uint16_t>(r % 40000)); // above 32768 too
-                } else {
-                    image.Set<float>(x, y, p, static_cast<float>(static_cast<int32_t>(r % 4001) - 1000) / 1000.0f);
-                }
-            }
-        }
-    }
-    return image;
-}
-
 bool RectIs(const HostRect32& rect, int32_t top, int32_t left, int32_t bottom, int32_t right)
 {
     return rect.top == top && rect.left == left && rect.bottom == bottom && rect.right == right;
-}
-
-// True when the file takes no byte: a write through it fails with a full disk.
-bool RefusesWrites(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, "x", 1, &written, nullptr);
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    return !ok && written == 0 && error == ERROR_DISK_FULL;
-}
-
-// True when nobody holds the file open: the test can then take it with share mode 0.
-bool FileIsClosed(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    CloseHandle(file);
-    return true;
 }
 
 class Export : public testing::Test {
@@ -144,18 +44,6 @@ protected:
         int16_t result = host.Call(kSelectorStart);
         EXPECT_EQ(host.Call(kSelectorFinish), 0);
         return result;
-    }
-
-    // What every path of Start leaves: no open file, no buffer, an empty rectangle, the handle unlocked.
-    void ExpectCleanState()
-    {
-        ExportContext* context = host.Context();
-        ASSERT_NE(context, nullptr);
-        EXPECT_EQ(context->fileDescriptor, -1);
-        EXPECT_EQ(context->convertBuffer, nullptr);
-        EXPECT_TRUE(RectIs(host.record.theRect32, 0, 0, 0, 0));
-        EXPECT_EQ(host.counts.locked, 0);
-        EXPECT_EQ(host.counts.lockCalls, host.counts.unlockCalls);
     }
 
     // One request per row and chunk, rows top to bottom, all planes.
@@ -182,7 +70,7 @@ protected:
     {
         host.SetImage(image);
         EXPECT_EQ(Start(), kResultLaunch); // no Lumivast settings in this prefix
-        ExpectCleanState();
+        ExpectCleanState(host);
         std::string file = ReadWholeFile(OutputPath(extension));
         std::string expected = ExpectedFile(image);
         ASSERT_EQ(file.size(), expected.size());
@@ -208,7 +96,7 @@ TEST_F(Export, Rgb8Of3By2GivesExactly49Bytes)
     }
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     std::string file = ReadWholeFile(OutputPath("ppm"));
     ASSERT_EQ(file.size(), 49u);
     EXPECT_EQ(Hex(file.substr(0, 13)), "50 36 0A 33 0A 32 0A 36 35 35 33 35 0A");
@@ -239,7 +127,7 @@ TEST_F(Export, Float1920By1080IsAPfmWithTheTopRowFirst)
     image.Set<float>(1919, 1079, 2, std::numeric_limits<float>::quiet_NaN());
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     std::string file = ReadWholeFile(OutputPath("pfm"));
     ASSERT_EQ(file.size(), 21u + 1920u * 1080u * 12u);
     EXPECT_EQ(Hex(file.substr(0, 21)), "50 46 0A 31 39 32 30 0A 31 30 38 30 0A 2D 31 2E 30 30 30 30 0A");
@@ -268,7 +156,7 @@ TEST_F(Export, SixteenBitSamplesFollowTheConversionTable)
     }
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     std::string file = ReadWholeFile(OutputPath("ppm"));
     ASSERT_EQ(file.size(), 13u + 18u);
     EXPECT_EQ(file.substr(0, 13), "P6\n3\n1\n65535\n");
@@ -326,7 +214,7 @@ TEST_F(Export, WideRowOfThreePlanesComesInThreeChunks)
     SimImage image = PatternImage(kModeRGB, 8, 3, 25000, 2);
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 6u);
     for (int32_t r = 0; r < 2; ++r) {
         EXPECT_TRUE(RectIs(host.requests[3 * r].rect, r, 0, r + 1, 10000));
@@ -355,7 +243,7 @@ TEST_F(Export, FourPlanesOf7501PixelsComeInTwoChunksTheSecondOnePixelWide)
     SimImage image = PatternImage(kModeRGB, 8, 4, 7501, 3);
     host.SetImage(image);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 6u);
     for (int32_t r = 0; r < 3; ++r) {
         EXPECT_TRUE(RectIs(host.requests[2 * r].rect, r, 0, r + 1, 7500));
@@ -383,7 +271,7 @@ TEST_F(Export, ProgressAfterEveryRowAndCancelInRowFive)
     host.SetImage(image);
     host.cancelAtRequest = 5;
     EXPECT_EQ(Start(), kResultCancel);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ExpectOneChunkPerRow(6, 4); // no row after the sixth is asked for
     EXPECT_EQ(host.abortChecks, 6);
     ExpectProgressRows(6, 100);
@@ -410,7 +298,7 @@ TEST_F(Export, CancelInTheMiddleChunkOfARow)
     host.SetImage(image);
     host.cancelAtRequest = 4; // row 1, columns 10000 to 19999
     EXPECT_EQ(Start(), kResultCancel);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 5u);
     EXPECT_TRUE(RectIs(host.requests[4].rect, 1, 10000, 2, 20000));
     ExpectProgressRows(2, 3);
@@ -425,7 +313,7 @@ TEST_F(Export, HostWithoutCancelOrProgressCallbacksStillGetsTheWholeImage)
     host.record.abortProc = nullptr;
     host.record.progressProc = nullptr;
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ExpectOneChunkPerRow(3, 4);
     EXPECT_TRUE(host.progress.empty());
     EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
@@ -438,7 +326,7 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     host.failAtRequest = 3;
     host.failCode = kAdvanceStateError;
     EXPECT_EQ(Start(), kAdvanceStateError);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ExpectOneChunkPerRow(4, 4);
     EXPECT_EQ(host.abortChecks, 3);
     ExpectProgressRows(4, 10);
@@ -449,7 +337,7 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     host.failAtRequest = 0;
     host.failCode = 7;
     EXPECT_EQ(host.Call(kSelectorStart), 7);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), header);
 }
 
@@ -469,7 +357,7 @@ TEST_F(Export, HostWithoutAdvanceStateGetsTheWarningOnceAndTheHeaderOnly)
     int16_t result = Start();
     watcher.Stop();
     EXPECT_EQ(result, kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_EQ(host.abortChecks, 0);
     ExpectProgressRows(1, 2);
@@ -532,7 +420,7 @@ TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
     int16_t result = Start();
     CloseHandle(held);
     EXPECT_EQ(result, kResultWrite);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty()); // the header's first line failed already
     EXPECT_TRUE(host.progress.empty());
     EXPECT_STREQ(host.Context()->outputPath, link.c_str());
@@ -552,7 +440,7 @@ TEST_F(Export, OutputFileThatCannotBeOpenedGivesOpenError)
     int16_t result = Start();
     CloseHandle(held);
     EXPECT_EQ(result, kResultOpen);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(ReadWholeFile(path), "held"); // nothing was written or cut
@@ -564,7 +452,7 @@ TEST_F(Export, MissingTemporaryFolderGivesParameterErrorAndCreatesNothing)
     SetEnvironmentVariableA("TMP", (missing + "\\").c_str());
     SetEnvironmentVariableA("TEMP", (missing + "\\").c_str());
     EXPECT_EQ(Start(), kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_FALSE(FileExists(missing));
     EXPECT_FALSE(FileExists(ImportFolder(missing)));
     EXPECT_TRUE(host.requests.empty());
@@ -578,7 +466,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 3));
     host.serveNullData = true;
     EXPECT_EQ(Start(), kResultGuard);
-    ExpectCleanState();
+    ExpectCleanState(host);
     ASSERT_EQ(host.requests.size(), 1u); // the walk ended at once
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(host.abortChecks, 0);
@@ -591,7 +479,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.forcedRowBytes = 0;
     host.requests.clear();
     EXPECT_EQ(host.Call(kSelectorStart), kResultGuard);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
     EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
 
@@ -599,7 +487,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.overrideRowBytes = false;
     host.requests.clear();
     EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(host.image));
 }
 
@@ -610,7 +498,7 @@ TEST_F(Export, RowBytesSmallerThanTheChunkNeedsGivesParameterError)
     host.overrideRowBytes = true;
     host.forcedRowBytes = 11; // the chunk needs 12
     EXPECT_EQ(Start(), kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
     ExpectProgressRows(1, 3);
     EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
@@ -634,7 +522,7 @@ TEST_F(Export, NegativeRowBytesAllowsNothingToBeRead)
         host.requests.clear();
         host.progress.clear();
         EXPECT_EQ(Start(), kResultParam);
-        ExpectCleanState();
+        ExpectCleanState(host);
         EXPECT_EQ(host.requests.size(), 1u);
         ExpectProgressRows(1, 3);
         EXPECT_EQ(host.abortChecks, 0);
@@ -657,7 +545,7 @@ TEST_F(Export, ImageWithoutPixelsRequestsNothing)
         host.requests.clear();
         host.progress.clear();
         EXPECT_EQ(Start(), kResultParam);
-        ExpectCleanState();
+        ExpectCleanState(host);
         EXPECT_TRUE(host.requests.empty());
         EXPECT_TRUE(host.progress.empty());
         EXPECT_FALSE(host.badRequest);
@@ -671,7 +559,7 @@ TEST_F(Export, ImageThatChangedToAnUnsupportedKindAfterPrepareWritesNothing)
     host.record.depth = 24;
     // No output name can be made for it: Start fails before a file exists.
     EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_FALSE(FileExists(OutputPath("ppm")));
 }
@@ -684,7 +572,7 @@ TEST_F(Export, SecondExportOverwritesTheFirst)
     host.SetDocumentName(kDocumentName);
     host.SetImage(smaller);
     EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState();
+    ExpectCleanState(host);
     EXPECT_FALSE(FileExists(OutputPath("ppm"))); // the purge removed the first export's file
     EXPECT_TRUE(ReadWholeFile(OutputPath("pfm")) == ExpectedFile(smaller));
 }

@@ -1,88 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shlobj.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Variant.h"
 #include "support/SimHost.h"
+#include "support/StandInEnv.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-using Report = std::map<std::string, std::string>;
-
-// The stand-in needs a moment to start; a start that did not happen shows as no report.
-constexpr DWORD kReportTimeoutMs = 30000;
-constexpr DWORD kNoStartWaitMs = 3000;
 constexpr size_t kImageBytes = 13 + 3 * 2 * 6; // header of a 3 x 2 PPM, then 16-bit samples
 
 std::string OtherProduct()
 {
     return std::string(LUMIVAST_VERSION_TEXT) == "4" ? "Lumivast 3" : "Lumivast 4";
-}
-
-// The profile folder of this Wine prefix, never a real user's.
-std::string ProfileFolder()
-{
-    char buffer[MAX_PATH] = {};
-    SHGetFolderPathA(nullptr, CSIDL_PROFILE, nullptr, 0, buffer);
-    return buffer;
-}
-
-void WriteSettings(const std::string& product, const std::string& bytes)
-{
-    std::string folder = ProfileFolder() + "\\" + product;
-    CreateDirectoryA(folder.c_str(), nullptr);
-    WriteWholeFile(folder + "\\Plugin.ini", bytes);
-}
-
-std::string SettingsFor(const std::string& applicationPath)
-{
-    return "[General]\r\nApplicationPath=" + applicationPath + "\r\n";
-}
-
-std::string ReportPath(const std::string& folder)
-{
-    return folder + "\\launch-report.txt";
-}
-
-Report ParseReport(const std::string& text)
-{
-    Report report;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
-        std::string line = text.substr(start, end - start);
-        size_t equals = line.find('=');
-        report[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return report;
-}
-
-// The stand-in's report from that folder, or an empty one when none came in time.
-Report WaitForReport(const std::string& folder, DWORD timeoutMs = kReportTimeoutMs)
-{
-    for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
-        if (FileExists(ReportPath(folder))) {
-            return ParseReport(ReadWholeFile(ReportPath(folder)));
-        }
-        Sleep(100);
-    }
-    return {};
-}
-
-bool NoReportAppears(const std::vector<std::string>& folders)
-{
-    Sleep(kNoStartWaitMs);
-    for (const std::string& folder : folders) {
-        if (FileExists(ReportPath(folder))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class Launch : public ::testing::Test {
@@ -103,15 +37,6 @@ protected:
     {
         RemoveTree(ProfileFolder() + "\\Lumivast 3");
         RemoveTree(ProfileFolder() + "\\Lumivast 4");
-    }
-
-    // A folder holding the stand-in under this module's executable name.
-    static std::string InstallStandIn(const std::string& name)
-    {
-        std::string folder = FreshFolder(name);
-        CopyFileA((BinFolder() + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(),
-                  (folder + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(), FALSE);
-        return folder;
     }
 
     std::string ImagePath() const { return ImportFolder(temp) + "\\Sunset.ppm"; }

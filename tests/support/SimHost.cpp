@@ -94,6 +94,7 @@ void SimHost::UseSuite(SuiteVariant variant)
     if (variant == SuiteVariant::LockFails) {
         suite.lockProc = [](HostHandle, HostBoolean) -> void* {
             current->counts.lockCalls++;
+            current->counts.failedLocks++;
             return nullptr;
         };
     }

@@ -29,6 +29,7 @@ struct SuiteCounts {
     int disposeCalls = 0;
     int lockCalls = 0;
     int unlockCalls = 0;
+    int failedLocks = 0; // lock calls that gave no block, and so need no unlock
     int32_t lastNewSize = 0;
     bool lastMoveHigh = false;
     int locked = 0; // locks not yet undone

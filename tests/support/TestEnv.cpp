@@ -29,16 +29,6 @@ std::string ProgramName()
     return name.substr(0, name.rfind('.'));
 }
 
-// Drive Z: is the Unix root.
-std::string ToUnixPath(const std::string& windowsPath)
-{
-    std::string path = windowsPath.substr(2);
-    for (char& c : path) {
-        c = c == '\\' ? '/' : c;
-    }
-    return path;
-}
-
 // Wine starts Unix programs too, but gives no exit code for them: the caller watches for the
 // program's effect.
 bool StartUnixProgram(const std::string& commandLine)
@@ -80,6 +70,33 @@ bool WaitUntilListed(const std::string& path, bool listed)
 }
 
 } // namespace
+
+// Drive Z: is the Unix root.
+std::string ToUnixPath(const std::string& windowsPath)
+{
+    std::string path = windowsPath.substr(2);
+    for (char& c : path) {
+        c = c == '\\' ? '/' : c;
+    }
+    return path;
+}
+
+// The shell writes the status into a file of its own, which the caller waits for.
+int RunUnixCommand(const std::string& command)
+{
+    std::string status = FreshFolder("unix status") + "\\status";
+    if (!StartUnixProgram("/bin/sh -c \"" + command + "; echo $? > '" + ToUnixPath(status) + "'\"")) {
+        return -1;
+    }
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        std::string text = ReadWholeFile(status);
+        if (!text.empty() && text.back() == '\n') {
+            return std::stoi(text);
+        }
+        Sleep(50);
+    }
+    return -1;
+}
 
 std::string BuildFolder()
 {

@@ -29,4 +29,9 @@ void RemoveTree(const std::string& path);
 bool LinkToDevFull(const std::string& path);
 bool RemoveLink(const std::string& path);
 
+// The Linux path of a path on drive Z:.
+std::string ToUnixPath(const std::string& windowsPath);
+// Runs a shell command on the Linux side and gives its exit status, or -1 when it did not end in time.
+int RunUnixCommand(const std::string& command);
+
 #endif

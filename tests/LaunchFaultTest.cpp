@@ -1,0 +1,284 @@
+// Real faults through the built module, with the stand-in installed so that a start would
+// show: each fault ends with its result, leaves the output file closed, starts nothing and
+// undoes every lock of the host's handles, and the next export in the same process works.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ExpectedImage.h"
+#include "HostState.h"
+#include "MemoryExhaustion.h"
+#include "SimHost.h"
+#include "StandInEnv.h"
+#include "TestEnv.h"
+#include "Variant.h"
+
+namespace {
+
+constexpr int16_t kAdvanceStateError = -4242;
+constexpr char kHoldEvent[] = "LumivastFaultTest hold";
+constexpr size_t kSmallFilesystem = 65536; // what a tmpfs of size=64k takes of one file
+
+class LaunchFault;
+
+struct FaultCase {
+    std::string name;
+    int16_t result;
+    std::function<void(LaunchFault&)> arrange; // puts the fault in place
+    std::function<void(LaunchFault&)> check;   // what the fault leaves, while it is in place
+    std::function<void(LaunchFault&)> undo;    // takes the fault away again
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LaunchFault : public testing::TestWithParam<FaultCase> {
+public:
+    SimHost host;
+    std::string temp;
+    std::string install;
+    HANDLE holder = nullptr;
+    HANDLE release = nullptr;
+    std::unique_ptr<MemoryExhaustion> exhaustion;
+
+    void SetUp() override
+    {
+        RemoveTree(ProfileFolder() + "\\Lumivast 3");
+        RemoveTree(ProfileFolder() + "\\Lumivast 4");
+        temp = UseTempFolder("temp " + GetParam().name);
+        install = InstallStandIn("install");
+        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+        host.SetDocumentName("Sunset.psd");
+        host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 5));
+    }
+
+    void TearDown() override
+    {
+        if (holder != nullptr) {
+            ReleaseOutput();
+        }
+        RunUnixCommand("umount -l '" + ToUnixPath(Import()) + "' 2>/dev/null");
+        RemoveTree(ProfileFolder() + "\\Lumivast 3");
+        RemoveTree(ProfileFolder() + "\\Lumivast 4");
+    }
+
+    std::string Import() const { return ImportFolder(temp); }
+    std::string Output() const { return Import() + "\\Sunset.ppm"; }
+    std::string Expected() const { return ExpectedFile(host.image); }
+
+    // The import folder becomes a file system of its own, in memory.
+    void MountImport(const std::string& options)
+    {
+        CreateDirectoryA(Import().c_str(), nullptr);
+        ASSERT_EQ(RunUnixCommand("mount -t tmpfs -o " + options + " tmpfs '" + ToUnixPath(Import()) + "'"), 0);
+    }
+
+    // A plain unmount fails while any file in it is open.
+    void UnmountImport() { EXPECT_EQ(RunUnixCommand("umount '" + ToUnixPath(Import()) + "'"), 0); }
+
+    void HoldOutput()
+    {
+        CreateDirectoryA(Import().c_str(), nullptr);
+        WriteWholeFile(Output(), "held");
+        release = CreateEventA(nullptr, TRUE, FALSE, kHoldEvent);
+        HANDLE held = CreateEventA(nullptr, TRUE, FALSE, (std::string(kHoldEvent) + " held").c_str());
+        std::string line = "\"" + BinFolder() + "\\HoldFile.exe\" \"" + Output() + "\" \"" + kHoldEvent + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        CloseHandle(process.hThread);
+        holder = process.hProcess;
+        EXPECT_EQ(WaitForSingleObject(held, 30000), WAIT_OBJECT_0);
+        CloseHandle(held);
+    }
+
+    void ReleaseOutput()
+    {
+        SetEvent(release);
+        EXPECT_EQ(WaitForSingleObject(holder, 30000), WAIT_OBJECT_0);
+        CloseHandle(holder);
+        CloseHandle(release);
+        holder = nullptr;
+        EXPECT_EQ(ReadWholeFile(Output()), "held");
+    }
+
+    // Once the fault is gone: the test can take the output file with share mode 0.
+    void ExpectOutputClosed()
+    {
+        if (FileExists(Output())) {
+            EXPECT_TRUE(FileIsClosed(Output()));
+        }
+    }
+
+    // A normal export after the fault: the stand-in gets the whole image.
+    void ExpectNextExportWorks()
+    {
+        host.UseSuite(SuiteVariant::Usable);
+        host.failAtRequest = -1;
+        host.cancelAtRequest = -1;
+        host.SetImage(PatternImage(kModeRGB, 8, 3, 3, 2));
+        ASSERT_EQ(host.Export(), 0);
+        Report report = WaitForReport(install);
+        EXPECT_EQ(report["argument-1"], Output());
+        EXPECT_EQ(report["image-complete"], "yes");
+        EXPECT_TRUE(ReadWholeFile(Output()) == Expected());
+        ExpectCleanState(host);
+        ExpectOutputClosed();
+    }
+};
+
+TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
+{
+    const FaultCase& c = GetParam();
+    c.arrange(*this);
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(host.Export(), c.result);
+    if (c.check) {
+        c.check(*this);
+    }
+    ExpectCleanState(host);
+    EXPECT_TRUE(NoReportAppears({install}));
+    if (c.undo) {
+        c.undo(*this);
+    }
+    ExpectOutputClosed();
+    ExpectNextExportWorks();
+}
+
+size_t HeaderSize(const SimImage& image)
+{
+    return Header("P6", image.width, image.height, "65535").size();
+}
+
+// A cancel noticed after the chunk of row r: that row and every one before it are in the file.
+FaultCase CancelAtRow(int r)
+{
+    return {"CancelAtRow" + std::to_string(r), kResultCancel, [r](LaunchFault& f) { f.host.cancelAtRequest = r; },
+            [r](LaunchFault& f) {
+                EXPECT_TRUE(ReadWholeFile(f.Output()) == f.Expected().substr(0, HeaderSize(f.host.image) + (r + 1) * 4 * 6));
+                EXPECT_EQ(f.host.progress.size(), static_cast<size_t>(r + 1));
+            },
+            nullptr};
+}
+
+// Rows of 10001 pixels come in a chunk of 10000 and one of 1; the error at chunk i leaves the chunks before it.
+FaultCase AdvanceStateErrorAtChunk(int i)
+{
+    return {"AdvanceStateErrorAtChunk" + std::to_string(i), kAdvanceStateError,
+            [i](LaunchFault& f) {
+                f.host.SetImage(PatternImage(kModeRGB, 8, 3, 10001, 2));
+                f.host.failAtRequest = i;
+                f.host.failCode = kAdvanceStateError;
+            },
+            [i](LaunchFault& f) {
+                size_t written = (i / 2) * 10001 * 6 + (i % 2) * 10000 * 6;
+                EXPECT_TRUE(ReadWholeFile(f.Output()) == f.Expected().substr(0, HeaderSize(f.host.image) + written));
+                EXPECT_EQ(f.host.requests.size(), static_cast<size_t>(i + 1));
+                EXPECT_EQ(f.host.progress.size(), static_cast<size_t>(i / 2 + 1));
+            },
+            nullptr};
+}
+
+std::vector<FaultCase> FaultCases()
+{
+    std::vector<FaultCase> cases = {
+        // 17 header bytes and the row's first chunk of 60000 fit; its second chunk of 6000 does not.
+        {"WriteRefusedInTheMiddleOfARow", kResultWrite,
+         [](LaunchFault& f) {
+             f.MountImport("size=64k");
+             f.host.SetImage(PatternImage(kModeRGB, 8, 3, 11000, 3));
+         },
+         [](LaunchFault& f) {
+             std::string file = ReadWholeFile(f.Output());
+             EXPECT_EQ(file.size(), kSmallFilesystem);
+             EXPECT_TRUE(file == f.Expected().substr(0, kSmallFilesystem));
+             EXPECT_EQ(f.host.requests.size(), 2u);
+             EXPECT_EQ(f.host.progress.size(), 1u);
+         },
+         [](LaunchFault& f) { f.UnmountImport(); }},
+        {"ImportFolderReadOnly", kResultOpen,
+         [](LaunchFault& f) {
+             f.MountImport("size=1m");
+             WriteWholeFile(f.Output(), "old");
+             ASSERT_EQ(RunUnixCommand("mount -o remount,ro '" + ToUnixPath(f.Import()) + "'"), 0);
+         },
+         [](LaunchFault& f) {
+             EXPECT_EQ(ReadWholeFile(f.Output()), "old"); // neither deleted nor cut
+             EXPECT_TRUE(f.host.requests.empty());
+         },
+         [](LaunchFault& f) { f.UnmountImport(); }},
+        {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchFault& f) { WriteWholeFile(f.Import(), "plain"); },
+         [](LaunchFault& f) {
+             EXPECT_EQ(ReadWholeFile(f.Import()), "plain");
+             EXPECT_TRUE(f.host.requests.empty());
+         },
+         [](LaunchFault& f) { DeleteFileA(f.Import().c_str()); }},
+        {"TemporaryFolderMissing", kResultParam, [](LaunchFault& f) { PointTempAt(f.temp + "\\missing"); },
+         [](LaunchFault& f) {
+             EXPECT_FALSE(FileExists(f.temp + "\\missing"));
+             EXPECT_FALSE(FileExists(f.Import()));
+         },
+         [](LaunchFault& f) { PointTempAt(f.temp); }},
+        {"OutputHeldByAnotherProcess", kResultOpen, [](LaunchFault& f) { f.HoldOutput(); },
+         [](LaunchFault& f) { EXPECT_TRUE(f.host.requests.empty()); }, [](LaunchFault& f) { f.ReleaseOutput(); }},
+        {"NewProcFails", kResultMemory, [](LaunchFault& f) { f.host.UseSuite(SuiteVariant::NewFails); },
+         [](LaunchFault& f) {
+             EXPECT_EQ(f.host.data, 0);
+             EXPECT_FALSE(FileExists(f.Import()));
+         },
+         nullptr},
+        {"LockProcFailsOnTheNewBlock", kResultMemory, [](LaunchFault& f) { f.host.UseSuite(SuiteVariant::LockFails); },
+         [](LaunchFault& f) {
+             EXPECT_EQ(f.host.data, 0);
+             EXPECT_EQ(f.host.counts.disposeCalls, 1);
+             EXPECT_FALSE(FileExists(f.Import()));
+         },
+         nullptr},
+        {"LockProcFailsOnTheExistingBlock", kResultMemory,
+         [](LaunchFault& f) {
+             ASSERT_EQ(f.host.Call(kSelectorPrepare), 0);
+             f.host.UseSuite(SuiteVariant::LockFails);
+         },
+         [](LaunchFault& f) {
+             EXPECT_NE(f.host.data, 0);
+             EXPECT_EQ(f.host.counts.disposeCalls, 0);
+             EXPECT_FALSE(FileExists(f.Import()));
+         },
+         nullptr},
+        // The float buffer needs 240 kB, more than any block left once the heap is exhausted.
+        {"ConversionBufferCannotBeAllocated", kResultMemory,
+         [](LaunchFault& f) {
+             f.host.SetImage(PatternImage(kModeRGB96, 32, 3, 4, 5));
+             f.exhaustion.reset(new MemoryExhaustion);
+         },
+         [](LaunchFault& f) {
+             std::string path = f.Import() + "\\Sunset.pfm";
+             EXPECT_EQ(ReadWholeFile(path), ""); // opened, nothing written
+             EXPECT_TRUE(FileIsClosed(path));
+         },
+         [](LaunchFault& f) { f.exhaustion.reset(); }},
+    };
+    for (int r = 0; r < 5; ++r) {
+        cases.push_back(CancelAtRow(r));
+    }
+    for (int i = 0; i < 4; ++i) {
+        cases.push_back(AdvanceStateErrorAtChunk(i));
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LaunchFault, testing::ValuesIn(FaultCases()),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+} // namespace

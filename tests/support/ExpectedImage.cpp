@@ -1,0 +1,105 @@
+#include "ExpectedImage.h"
+
+#include <windows.h>
+
+namespace {
+
+void AppendBigEndian16(std::string& bytes, uint32_t value)
+{
+    bytes += static_cast<char>(value >> 8);
+    bytes += static_cast<char>(value & 0xFF);
+}
+
+} // namespace
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char c : bytes) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += digits[c >> 4];
+        text += digits[c & 15];
+    }
+    return text;
+}
+
+std::string Header(const char* magic, int32_t width, int32_t height, const char* last)
+{
+    return std::string(magic) + "\n" + std::to_string(width) + "\n" + std::to_string(height) + "\n" + last + "\n";
+}
+
+std::string ExpectedFile(const SimImage& image)
+{
+    bool floats = image.depth == 32;
+    std::string bytes = floats ? Header("PF", image.width, image.height, "-1.0000")
+                               : Header("P6", image.width, image.height, "65535");
+    bool gray = image.mode == kModeGrayScale || image.mode == kModeGray16 || image.mode == kModeGray32;
+    size_t sampleBytes = image.depth / 8;
+    for (int32_t y = 0; y < image.height; ++y) {
+        for (int32_t x = 0; x < image.width; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                int plane = gray ? 0 : k;
+                size_t index = ((static_cast<size_t>(y) * image.width + x) * image.planes + plane) * sampleBytes;
+                const uint8_t* sample = &image.samples[index];
+                if (image.depth == 8) {
+                    AppendBigEndian16(bytes, sample[0] * 257u);
+                } else if (image.depth == 16) {
+                    uint32_t v = sample[0] | sample[1] << 8;
+                    AppendBigEndian16(bytes, v <= 32768 ? v * 65535u / 32768u : 65535u);
+                } else {
+                    bytes.append(reinterpret_cast<const char*>(sample), 4); // little-endian already
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
+SimImage PatternImage(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height)
+{
+    SimImage image = SimImage::Make(mode, depth, planes, width, height);
+    uint32_t seed = 12345;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            for (int p = 0; p < planes; ++p) {
+                seed = seed * 1103515245u + 12345u;
+                uint32_t r = seed >> 8;
+                if (depth == 8) {
+                    image.Set<uint8_t>(x, y, p, static_cast<uint8_t>(r));
+                } else if (depth == 16) {
+                    image.Set<uint16_t>(x, y, p, static_cast<uint16_t>(r % 40000)); // above 32768 too
+                } else {
+                    image.Set<float>(x, y, p, static_cast<float>(static_cast<int32_t>(r % 4001) - 1000) / 1000.0f);
+                }
+            }
+        }
+    }
+    return image;
+}
+
+bool RefusesWrites(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    BOOL ok = WriteFile(file, "x", 1, &written, nullptr);
+    DWORD error = GetLastError();
+    CloseHandle(file);
+    return !ok && written == 0 && error == ERROR_DISK_FULL;
+}
+
+bool FileIsClosed(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(file);
+    return true;
+}
+

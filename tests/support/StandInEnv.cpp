@@ -1,0 +1,76 @@
+#include "StandInEnv.h"
+
+#include <shlobj.h>
+
+#include "TestEnv.h"
+#include "Variant.h"
+
+namespace {
+
+Report ParseReport(const std::string& text)
+{
+    Report report;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+        std::string line = text.substr(start, end - start);
+        size_t equals = line.find('=');
+        report[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return report;
+}
+
+} // namespace
+
+std::string ProfileFolder()
+{
+    char buffer[MAX_PATH] = {};
+    SHGetFolderPathA(nullptr, CSIDL_PROFILE, nullptr, 0, buffer);
+    return buffer;
+}
+
+void WriteSettings(const std::string& product, const std::string& bytes)
+{
+    std::string folder = ProfileFolder() + "\\" + product;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WriteWholeFile(folder + "\\Plugin.ini", bytes);
+}
+
+std::string SettingsFor(const std::string& applicationPath)
+{
+    return "[General]\r\nApplicationPath=" + applicationPath + "\r\n";
+}
+
+std::string InstallStandIn(const std::string& name)
+{
+    std::string folder = FreshFolder(name);
+    CopyFileA((BinFolder() + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(), (folder + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(),
+              FALSE);
+    return folder;
+}
+
+std::string ReportPath(const std::string& folder)
+{
+    return folder + "\\launch-report.txt";
+}
+
+Report WaitForReport(const std::string& folder, DWORD timeoutMs)
+{
+    for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+        if (FileExists(ReportPath(folder))) {
+            return ParseReport(ReadWholeFile(ReportPath(folder)));
+        }
+        Sleep(100);
+    }
+    return {};
+}
+
+bool NoReportAppears(const std::vector<std::string>& folders)
+{
+    Sleep(kNoStartWaitMs);
+    for (const std::string& folder : folders) {
+        if (FileExists(ReportPath(folder))) {
+            return false;
+        }
+    }
+    return true;
+}
