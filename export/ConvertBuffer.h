@@ -242,8 +242,9 @@ template <> inline uint16_t CConvertBuffer<uint16_t, uint8_t>::ConvertSample(uin
 // samples at once.
 template <> inline uint16_t CConvertBuffer<uint16_t, uint16_t>::ConvertSample(uint16_t value)
 {
-    uint16_t limited = value < 32768u ? value : 32768u;
-    return convert_detail::BigEndian16(static_cast<uint16_t>(2u * limited - (limited != 0 ? 1u : 0u)));
+    const uint16_t limited = value < 32768u ? value : 32768u;
+    const uint16_t lower = limited != 0 ? 1 : 0;
+    return convert_detail::BigEndian16(static_cast<uint16_t>(limited + limited - lower));
 }
 
 // Floats pass unchanged, least significant byte first.
