@@ -80,6 +80,8 @@ def measure_module(build_root, work, arch, kind, size, runs, module_folder):
         "host_s": host_s,
         "export_mb_s": int(exports[0]["bytes"]) / export_s / 1e6,
         "limit_ratio": statistics.median(float(r["limit_s"]) / float(r["export_s"]) for r in exports),
+        "module_limit_ratio": statistics.median(float(r["limit_s"]) / (float(r["export_s"]) - float(r["host_s"]))
+                                                for r in exports),
         "peak_bytes": int(memory["peak_after"]),
         "image_bytes": int(memory["image_bytes"]),
         "peak_less_image": int(memory["peak_after"]) - int(memory["image_bytes"]),
@@ -106,18 +108,19 @@ def measure_magick(build_root, work, kind, size, runs):
 
 
 def print_table(results):
-    header = (f"{'module':6} {'kind':7} {'size':6} {'export s':>9} {'host s':>7} {'MB/s':>7} {'limit s':>8} {'/limit':>7} "
+    header = (f"{'module':6} {'kind':7} {'size':6} {'export s':>9} {'host s':>7} {'MB/s':>7} {'limit s':>8} {'/limit':>7} {'module':>7} "
               f"{'magick s':>9} {'vs magick':>9} {'peak-image MiB':>14}")
     print(header)
     print("-" * len(header))
     for row in results["rows"]:
         print(f"{row['module']:6} {row['kind']:7} {row['size']:6} {row['export_s']:9.3f} {row['host_s']:7.3f} "
               f"{row['export_mb_s']:7.0f} "
-              f"{row['limit_s']:8.3f} {row['limit_ratio']:7.2f} {row['magick_s']:9.3f} "
+              f"{row['limit_s']:8.3f} {row['limit_ratio']:7.2f} {row['module_limit_ratio']:7.2f} {row['magick_s']:9.3f} "
               f"{row['magick_s'] / row['export_s']:8.1f}x {row['peak_less_image'] / MIB:14.2f}")
     print()
     print("export: Prepare, Start and Finish; host: the part of it spent in the host serving pixels.")
-    print("/limit: write-limit time / export time (1.00 = as fast as writing the bytes unconverted).")
+    print("/limit: write-limit time / export time (1.00 = as fast as writing the bytes unconverted);")
+    print("module: the same with the host's serving time taken out of the export.")
     print("vs magick: ImageMagick's time / export time. peak-image: peak working set less the host's image.")
     for growth in results["memory_growth"]:
         print(f"memory {growth['module']} {growth['kind']}: peak less image at 48 MP minus at 1 MP = "
