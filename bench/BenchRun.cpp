@@ -6,9 +6,9 @@
 #include "bench/ProcessMemory.h"
 #include "bench/WriteLimit.h"
 #include "tools/host/HostSession.h"
-#include "tools/hostkit/ChunkServer.h"
 #include "tools/host/ModuleLoader.h"
 #include "tools/host/OutputFile.h"
+#include "tools/hostkit/ChunkServer.h"
 
 namespace {
 
