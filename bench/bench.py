@@ -155,8 +155,9 @@ def main():
             results["memory_growth"].append({"module": arch, "kind": kind,
                                              "growth_bytes": large["peak_less_image"] - small["peak_less_image"]})
     for kind in KINDS:
-        digests = {r["digest"] for r in results["rows"] if r["kind"] == kind and r["size"] == "48 MP"}
-        results["same_output"][kind] = len(digests) == 1 and None not in digests
+        digests = [r["digest"] for r in results["rows"] if r["kind"] == kind and r["size"] == "48 MP"]
+        if len(digests) > 1:
+            results["same_output"][kind] = len(set(digests)) == 1 and None not in digests
     options.json.parent.mkdir(parents=True, exist_ok=True)
     options.json.write_text(json.dumps(results, indent=2) + "\n")
     print_table(results)
