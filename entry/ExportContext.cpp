@@ -61,3 +61,9 @@ void InitExportContext(ExportContext* context)
     context->convertBuffer = nullptr;
     std::memset(context->outputPath, 0, sizeof(context->outputPath));
 }
+
+void ThrowIfNoRecord(const ExportContext* context)
+{
+    ThrowIfNull(context);
+    ThrowIfNull(context->exportRecord);
+}

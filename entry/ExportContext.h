@@ -25,5 +25,7 @@ int16_t AcquireContext(ExportContext** place, ExportRecord* record, intptr_t* da
 ExportContext* AcquireContextHandle(int16_t* result, ExportRecord* record, HandleProcs* suite, size_t size,
                                     intptr_t* data, ContextInitializer init);
 void InitExportContext(ExportContext* context);
+// Throws the guard error for a missing context or a context without the host's record.
+void ThrowIfNoRecord(const ExportContext* context);
 
 #endif

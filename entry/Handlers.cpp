@@ -13,12 +13,6 @@ namespace {
 
 constexpr int32_t kMaxDataCap = 0x80000;
 
-void ThrowIfNoRecord(const ExportContext* context)
-{
-    ThrowIfNull(context);
-    ThrowIfNull(context->exportRecord);
-}
-
 // Writes the image into a file that is open on entry and closed on return; true when the
 // whole image was written and the file closed.
 bool WriteAndCloseImage(ExportContext* context)

@@ -117,8 +117,7 @@ int16_t WriteImage(ExportContext* context, IConvertBuffer* buffer)
 
 int16_t ExportImage(ExportContext* context)
 {
-    ThrowIfNull(context);
-    ThrowIfNull(context->exportRecord);
+    ThrowIfNoRecord(context);
     // Stored at once, so that the entry point's clean-up finds it after a thrown guard.
     context->convertBuffer = CreateConvertBuffer(context->exportRecord);
     if (context->convertBuffer == nullptr) {
@@ -155,8 +154,7 @@ void ReleaseConvertBuffer(IConvertBuffer** buffer)
 
 int16_t RequestChunk(ExportContext* context, const ChunkRequest* request, void** data, int32_t* rowBytes)
 {
-    ThrowIfNull(context);
-    ThrowIfNull(context->exportRecord);
+    ThrowIfNoRecord(context);
     ThrowIfNull(request);
     ThrowIfNull(data);
     ThrowIfNull(rowBytes);

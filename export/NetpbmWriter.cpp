@@ -13,12 +13,6 @@ namespace {
 
 constexpr int32_t kPPMMaxValue = 65535;
 
-void ThrowIfNoRecord(const ExportContext* context)
-{
-    ThrowIfNull(context);
-    ThrowIfNull(context->exportRecord);
-}
-
 int16_t WriteSizeLines(ExportContext* context)
 {
     const HostPoint32& size = context->exportRecord->imageSize32;

@@ -29,8 +29,7 @@ bool PrepareImportFolder(PathString& folder, bool purge)
 
 int16_t BuildOutputPath(ExportContext* context)
 {
-    ThrowIfNull(context);
-    ThrowIfNull(context->exportRecord);
+    ThrowIfNoRecord(context);
     FillBytes(context->outputPath, sizeof(context->outputPath), 0);
     PathString folder;
     PathString name;
