@@ -35,7 +35,7 @@ void GlobalBlockDispose(void* block)
 bool HandleProcsUsable(const HandleProcs* suite)
 {
     // lockProc and unlockProc are called too, so a suite without them is not used either.
-    return suite != nullptr && suite->version == 1 && suite->numHandleProcs >= 8 && suite->newProc != nullptr &&
+    return suite != nullptr && suite->handleProcsVersion == 1 && suite->numHandleProcs >= 8 && suite->newProc != nullptr &&
            suite->disposeProc != nullptr && suite->getSizeProc != nullptr && suite->setSizeProc != nullptr &&
            suite->lockProc != nullptr && suite->unlockProc != nullptr;
 }

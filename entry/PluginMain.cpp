@@ -65,7 +65,7 @@ void Recover(ExportContext* context, const intptr_t* data, int16_t* result, int1
 
 } // namespace
 
-extern "C" __declspec(dllexport) void PluginMain(int16_t selector, void* record, intptr_t* data, int16_t* result)
+extern "C" __declspec(dllexport) void HOST_API PluginMain(int16_t selector, void* record, intptr_t* data, int16_t* result)
 {
     if (record == nullptr || data == nullptr || result == nullptr) {
         return;

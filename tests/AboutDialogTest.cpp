@@ -303,7 +303,8 @@ protected:
     BoxSeen ShowOver(HWND owner, const CloseAction& close, int16_t& result)
     {
         PlatformData platform{owner};
-        AboutRecord about{&platform};
+        AboutRecord about{};
+        about.platformData = &platform;
         BoxWatcher watcher(close);
         result = CallAbout(&about);
         BoxSeen seen = watcher.Finish();
@@ -433,7 +434,7 @@ TEST_F(AboutBox, BoxRunsInTheModulesActivationContext)
 
 TEST_F(AboutBox, RecordWithoutPlatformDataGivesParamErrorAndNoBox)
 {
-    AboutRecord about{nullptr};
+    AboutRecord about{}; // no platform data
     BoxWatcher watcher(ClickOk);
     EXPECT_EQ(CallAbout(&about), kResultParam);
     watcher.Finish();
@@ -476,7 +477,8 @@ TEST(AboutDialogGuards, BoxThatCannotBeCreatedStillGivesZero)
 {
     OwnerWindow owner(100, 80, 700, 500);
     PlatformData platform{owner.window};
-    AboutRecord about{&platform};
+    AboutRecord about{};
+    about.platformData = &platform;
     HANDLE before = ActiveContext();
     BoxWatcher watcher(ClickOk);
     EXPECT_EQ(ShowAbout(&about), kResultOk);

@@ -57,9 +57,9 @@ SimHost::SimHost(const std::string& modulePath)
         throw std::runtime_error("no PluginMain in " + modulePath);
     }
     current = this;
+    SetRecordHost(record, &platform);
     UseSuite(SuiteVariant::Usable);
     record.maxData = 1000000;
-    record.HostSupports32BitCoordinates = 1;
     record.advanceState = AdvanceState;
     record.abortProc = Abort;
     record.progressProc = Progress;
@@ -76,7 +76,7 @@ SimHost::~SimHost()
 void SimHost::UseSuite(SuiteVariant variant)
 {
     suite = HandleProcs{};
-    suite.version = variant == SuiteVariant::Version2 ? 2 : 1;
+    suite.handleProcsVersion = variant == SuiteVariant::Version2 ? 2 : 1;
     suite.numHandleProcs = variant == SuiteVariant::SevenProcs ? 7 : 8;
     suite.newProc = NewHandle;
     suite.disposeProc = DisposeHandle;

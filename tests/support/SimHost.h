@@ -70,6 +70,7 @@ public:
 
     HMODULE module = nullptr;
     PluginMainProc pluginMain = nullptr;
+    PlatformData platform{}; // a host without a window of its own
     ExportRecord record{};
     HandleProcs suite{};
     intptr_t data = 0;

@@ -92,7 +92,8 @@ int main(int argc, char** argv)
         return 2;
     }
     PlatformData platform{CreateHostWindow()};
-    AboutRecord about{&platform};
+    AboutRecord about{};
+    about.platformData = &platform;
     intptr_t data = 0;
     int16_t result = 12345;
     std::thread closer(CloseWhenDone, arguments.closeWhen);

@@ -37,10 +37,10 @@ void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage ima
     session.pluginMain = pluginMain;
     session.image = std::move(image);
     session.suite = MakeHandleProcs();
+    session.platform.hwnd = GetConsoleWindow();
     ExportRecord& record = session.record;
-    record = ExportRecord{};
+    SetRecordHost(record, &session.platform);
     record.maxData = kHostMaxData;
-    record.HostSupports32BitCoordinates = 1;
     SetRecordImage(record, session.image);
     record.handleProcs = &session.suite;
     record.advanceState = AdvanceState;
@@ -69,7 +69,8 @@ void EndSession(HostSession& session)
 int16_t CallAbout(PluginMainProc pluginMain)
 {
     PlatformData platform{GetConsoleWindow()};
-    AboutRecord record{&platform};
+    AboutRecord record{};
+    record.platformData = &platform;
     intptr_t data = 0;
     int16_t result = 0;
     pluginMain(kSelectorAbout, &record, &data, &result);

@@ -13,6 +13,7 @@
 struct HostSession {
     PluginMainProc pluginMain = nullptr;
     HostImage image;
+    PlatformData platform{};
     ExportRecord record{};
     HandleProcs suite{};
     intptr_t data = 0;

@@ -62,7 +62,7 @@ void UnlockBlock(HostHandle handle) {}
 HandleProcs MakeHandleProcs()
 {
     HandleProcs suite{};
-    suite.version = 1;
+    suite.handleProcsVersion = 1;
     suite.numHandleProcs = 8;
     suite.newProc = NewBlock;
     suite.disposeProc = DisposeBlock;

@@ -3,11 +3,36 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+constexpr HostFixed k72Dpi = 72 << 16;
+constexpr int32_t kMost16BitSize = 30000;
+
+int16_t Size16(int32_t size)
+{
+    return static_cast<int16_t>(std::min(size, kMost16BitSize));
+}
+
+} // namespace
+
+void SetRecordHost(ExportRecord& record, PlatformData* platform)
+{
+    std::memset(&record, 0, sizeof(record)); // reserved and every member not served stay zero
+    record.serialNumber = 0;
+    record.hostSig = kHostSignature;
+    record.imageHRes = k72Dpi;
+    record.imageVRes = k72Dpi;
+    record.dirty = 1;
+    record.platformData = platform;
+    record.HostSupports32BitCoordinates = 1;
+}
+
 void SetRecordImage(ExportRecord& record, const HostImage& image)
 {
     record.imageMode = image.mode;
     record.depth = image.depth;
     record.planes = image.planes;
+    record.imageSize = HostPoint16{Size16(image.height), Size16(image.width)};
     record.imageSize32 = HostPoint32{image.height, image.width};
 }
 

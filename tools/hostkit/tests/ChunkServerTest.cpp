@@ -87,7 +87,7 @@ TEST(ChunkServer, RefusesRequestsOutsideTheImage)
 TEST(HandleBlocks, BlocksAreZeroedStableAndResizable)
 {
     HandleProcs suite = MakeHandleProcs();
-    EXPECT_EQ(suite.version, 1);
+    EXPECT_EQ(suite.handleProcsVersion, 1);
     EXPECT_EQ(suite.numHandleProcs, 8);
     HostHandle handle = suite.newProc(64);
     ASSERT_NE(handle, nullptr);

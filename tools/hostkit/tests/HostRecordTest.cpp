@@ -1,6 +1,7 @@
 // What the host tells the module about its image and document.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "tools/hostkit/HostRecord.h"
@@ -38,6 +39,30 @@ TEST(HostRecord, ImageGivesModeDepthPlanesAndSize)
     EXPECT_EQ(record.planes, 2);
     EXPECT_EQ(record.imageSize32.h, 25000);
     EXPECT_EQ(record.imageSize32.v, 40);
+    EXPECT_EQ(record.imageSize.h, 25000);
+    EXPECT_EQ(record.imageSize.v, 40);
+    image.width = 40000; // beyond what 16 bits hold: the host caps the old size, not the 32-bit one
+    SetRecordImage(record, image);
+    EXPECT_EQ(record.imageSize.h, 30000);
+    EXPECT_EQ(record.imageSize32.h, 40000);
+}
+
+TEST(HostRecord, HostMembersAreThoseOfTheRealHostAndTheRestIsZero)
+{
+    ExportRecord record;
+    std::memset(&record, 0xAB, sizeof(record));
+    PlatformData platform{&record};
+    SetRecordHost(record, &platform);
+    EXPECT_EQ(record.hostSig, 0x3842494Du);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&record.hostSig), 4), "MIB8");
+    EXPECT_EQ(record.imageHRes, 72 << 16);
+    EXPECT_EQ(record.imageVRes, 72 << 16);
+    EXPECT_EQ(record.dirty, 1);
+    EXPECT_EQ(record.platformData, &platform);
+    EXPECT_EQ(record.HostSupports32BitCoordinates, 1);
+    EXPECT_EQ(record.serialNumber, 0);
+    EXPECT_EQ(record.handleProcs, nullptr);
+    EXPECT_EQ(std::string(record.reserved, sizeof(record.reserved)), std::string(sizeof(record.reserved), '\0'));
 }
 
 } // namespace
