@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine when needed, builds both modules and runs every test of both bitnesses,
-# then builds the platform-free code natively and runs its sanitizer tests and fuzz targets.
+# checks the release zip and that a build elsewhere gives the same bytes, then builds the
+# platform-free code natively and runs its sanitizer tests and fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
@@ -10,6 +11,10 @@ for arch in x64 x86; do
   echo "== tests of the $arch module"
   ctest --test-dir "$build_root/$arch" --output-on-failure -j"$(nproc)" || status=1
 done
+
+echo "== the release zip, then both modules and the zip made again in another folder"
+/usr/bin/python3 -B "$root/tests/package/package_check.py" --build-root "$build_root" || status=1
+"$root/tests/package/reproducible_check.sh" || status=1
 
 echo "== native tests under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzz targets"
 native=$build_root/native

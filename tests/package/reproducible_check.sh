@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Packages this checkout, then packages a copy of it in another folder, later, in another time
+# zone and under another umask, and compares the SHA-256 of each module and of the zip.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
+
+# The zip that a run of scripts/package.sh made: it prints the zip's SHA-256 and path.
+package() {
+  local made
+  made=$("$@")
+  echo "${made#*  }"
+}
+first=$(package "$root/scripts/package.sh")
+
+# Tracked files and new ones that are not ignored, as they are now: uncommitted work counts.
+elsewhere=$build_root/reproducible-check/a/folder/of/another/length
+rm -rf "$elsewhere"
+mkdir -p "$elsewhere/src"
+git -C "$root" ls-files -z --cached --others --exclude-standard |
+  (cd "$root" && while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done) |
+  tar -C "$root" --null -T - -cf - | tar -C "$elsewhere/src" -xf -
+# The copy and its configuration take more than a second, so its links fall in another second.
+second=$(umask 077 && package env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati LUMIVAST_BUILD_ROOT="$elsewhere/build" \
+  "$elsewhere/src/scripts/package.sh")
+
+status=0
+compare() {
+  local name=$1 one=$2 other=$3
+  local a b
+  a=$(sha256sum <"$one" | cut -d' ' -f1)
+  b=$(sha256sum <"$other" | cut -d' ' -f1)
+  if [ "$a" = "$b" ]; then
+    echo "same     $a  $name"
+  else
+    echo "DIFFERS  $a  $one"
+    echo "         $b  $other"
+    status=1
+  fi
+}
+compare Lumivast4_PH6_x64.8be "$build_root/x64/bin/Lumivast4_PH6_x64.8be" "$elsewhere/build/x64/bin/Lumivast4_PH6_x64.8be"
+compare Lumivast3_PH6_x86.8be "$build_root/x86/bin/Lumivast3_PH6_x86.8be" "$elsewhere/build/x86/bin/Lumivast3_PH6_x86.8be"
+compare "$(basename "$first")" "$first" "$second"
+[ "$status" -eq 0 ] && rm -rf "$build_root/reproducible-check"
+exit $status
