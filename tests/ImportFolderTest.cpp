@@ -59,6 +59,14 @@ void ExpectOutputPath(const std::string& document, int16_t depth, const std::str
     }
 }
 
+void ExpectNamingCases(const std::string& import, const std::vector<NamingCase>& cases)
+{
+    for (const NamingCase& c : cases) {
+        SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
+        ExpectOutputPath(c.document, c.depth, import, c.fileName);
+    }
+}
+
 // A temporary folder whose import folder path has exactly the given length.
 std::string UseTempFolderWithImportLength(const std::string& name, size_t importLength)
 {
@@ -89,10 +97,7 @@ TEST(ImportFolder, NamingExamples)
         {"C:\\Images\\", 8, nullptr},
         {"Sunset.psd", 1, nullptr}, // an image without an output format
     };
-    for (const NamingCase& c : cases) {
-        SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
-        ExpectOutputPath(c.document, c.depth, import, c.fileName);
-    }
+    ExpectNamingCases(import, cases);
 }
 
 // Windows would open a file named after a device as that device; only the whole filtered base
@@ -128,10 +133,7 @@ TEST(ImportFolder, DeviceNamesGetOneUnderscoreBefore)
         {"NUL\\Sunset.psd", 8, "Sunset.ppm"},
         {"COM\xB9.psd", 8, "COM_.ppm"}, // a superscript one in the ANSI code page
     };
-    for (const NamingCase& c : cases) {
-        SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
-        ExpectOutputPath(c.document, c.depth, import, c.fileName);
-    }
+    ExpectNamingCases(import, cases);
 }
 
 TEST(ImportFolder, PurgeDeletesFilesAndKeepsSubFolders)
