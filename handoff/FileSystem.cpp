@@ -19,6 +19,21 @@ bool IsListedFile(const _finddata64i32_t& entry)
     return name != "." && name != ".." && (entry.attrib & kFolderAttribute) == 0;
 }
 
+// Owns an open folder search, so that it is closed also when a name cannot be stored.
+struct FolderSearch {
+    intptr_t handle;
+
+    explicit FolderSearch(intptr_t opened) : handle(opened) {}
+    ~FolderSearch()
+    {
+        if (handle != -1) {
+            _findclose(handle);
+        }
+    }
+    FolderSearch(const FolderSearch&) = delete;
+    FolderSearch& operator=(const FolderSearch&) = delete;
+};
+
 } // namespace
 
 bool GetTempFolder(PathString& folder)
@@ -54,16 +69,15 @@ FileList ListFiles(const PathString& folder)
         return files;
     }
     _finddata64i32_t entry;
-    intptr_t search = _findfirst64i32(JoinPath(folder, "*").c_str(), &entry);
-    if (search == -1) {
+    FolderSearch search(_findfirst64i32(JoinPath(folder, "*").c_str(), &entry));
+    if (search.handle == -1) {
         return files;
     }
     do {
         if (IsListedFile(entry)) {
             files.push_back(entry.name);
         }
-    } while (_findnext64i32(search, &entry) == 0);
-    _findclose(search);
+    } while (_findnext64i32(search.handle, &entry) == 0);
     return files;
 }
 

@@ -21,13 +21,19 @@ bool IsDriveLetter(char character)
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
 
+// Windows takes either slash between folders, also in a hand-edited settings file.
+bool IsSeparator(char character)
+{
+    return character == '\\' || character == '/';
+}
+
 // Only an absolute folder is used, so that the started program never depends on the host's
 // current folder or the search path; a quotation mark would split the command line.
 bool IsUsableFolder(const PathString& folder)
 {
-    bool drive = folder.size() >= 3 && IsDriveLetter(folder[0]) && folder[1] == ':' && folder[2] == '\\';
-    bool unc = folder.rfind("\\\\", 0) == 0;
-    return (drive || unc) && folder.find('"') == PathString::npos;
+    bool drive = folder.size() >= 3 && IsDriveLetter(folder[0]) && folder[1] == ':' && IsSeparator(folder[2]);
+    bool network = folder.size() >= 2 && IsSeparator(folder[0]) && IsSeparator(folder[1]);
+    return (drive || network) && folder.find('"') == PathString::npos;
 }
 
 PathString Quoted(const PathString& text)

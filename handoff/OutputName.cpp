@@ -21,11 +21,40 @@ PathString BaseName(const PathString& documentName)
     return dot == PathString::npos ? base : base.substr(0, dot);
 }
 
+PathString UpperAscii(const PathString& text)
+{
+    PathString upper = text;
+    for (char& character : upper) {
+        if (character >= 'a' && character <= 'z') {
+            character = static_cast<char>(character - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+// Windows opens a file of such a name, whatever its extension, as a device.
+bool IsDeviceName(const PathString& base)
+{
+    PathString upper = UpperAscii(base);
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
+        return true;
+    }
+    bool numbered = upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0);
+    return numbered && upper[3] >= '0' && upper[3] <= '9';
+}
+
+// The filtered name of a device becomes a file name by one underscore before it.
+PathString FileBaseName(const PathString& documentName)
+{
+    PathString base = SanitizeName(BaseName(documentName));
+    return IsDeviceName(base) ? "_" + base : base;
+}
+
 } // namespace
 
 PathString OutputFileName(const unsigned char* filename, OutputFormat format)
 {
-    PathString name = SanitizeName(BaseName(DocumentName(filename)));
+    PathString name = FileBaseName(DocumentName(filename));
     if (!name.empty()) {
         switch (format) {
         case kOutputPPM:
@@ -50,6 +79,7 @@ bool MakeOutputFileName(const ExportRecord* record, PathString& name)
 }
 
 // A path that would not fit loses characters from the end of the base name, never its extension.
+// A base cut down to a device's name loses one more.
 bool FitToPathLimit(const PathString& folder, PathString& name)
 {
     size_t length = JoinPath(folder, name).size();
@@ -57,10 +87,14 @@ bool FitToPathLimit(const PathString& folder, PathString& name)
         return true;
     }
     size_t excess = length - kMaxPathLength;
-    size_t baseLength = name.size() - kExtensionLength;
+    size_t baseLength = name.size() > kExtensionLength ? name.size() - kExtensionLength : 0;
     if (excess >= baseLength) {
         return false;
     }
-    name.erase(baseLength - excess, excess);
+    size_t keep = baseLength - excess;
+    if (IsDeviceName(name.substr(0, keep))) {
+        --keep;
+    }
+    name.erase(keep, baseLength - keep);
     return true;
 }

@@ -59,6 +59,14 @@ void ExpectOutputPath(const std::string& document, int16_t depth, const std::str
     }
 }
 
+void ExpectNamingCases(const std::string& import, const std::vector<NamingCase>& cases)
+{
+    for (const NamingCase& c : cases) {
+        SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
+        ExpectOutputPath(c.document, c.depth, import, c.fileName);
+    }
+}
+
 // A temporary folder whose import folder path has exactly the given length.
 std::string UseTempFolderWithImportLength(const std::string& name, size_t importLength)
 {
@@ -89,10 +97,43 @@ TEST(ImportFolder, NamingExamples)
         {"C:\\Images\\", 8, nullptr},
         {"Sunset.psd", 1, nullptr}, // an image without an output format
     };
-    for (const NamingCase& c : cases) {
-        SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
-        ExpectOutputPath(c.document, c.depth, import, c.fileName);
-    }
+    ExpectNamingCases(import, cases);
+}
+
+// Windows would open a file named after a device as that device; only the whole filtered base
+// name counts, in any case.
+TEST(ImportFolder, DeviceNamesGetOneUnderscoreBefore)
+{
+    std::string import = ImportFolder(UseTempFolder("devices"));
+    const std::vector<NamingCase> cases = {
+        {"NUL.psd", 8, "_NUL.ppm"},
+        {"nul.tif", 16, "_nul.ppm"},
+        {"NUL.psd", 32, "_NUL.pfm"},
+        {"NUL", 8, "_NUL.ppm"},
+        {"nul.", 8, "_nul.ppm"},
+        {"CON.psd", 8, "_CON.ppm"},
+        {"Prn.psd", 8, "_Prn.ppm"},
+        {"C:\\Images\\aux.txt", 8, "_aux.ppm"},
+        {"com1.tif", 8, "_com1.ppm"},
+        {"COM0.psd", 8, "_COM0.ppm"},
+        {"COM9.psd", 8, "_COM9.ppm"},
+        {"LPT0.psd", 8, "_LPT0.ppm"},
+        {"lPt9.psd", 8, "_lPt9.ppm"},
+        {"CONSOLE.psd", 8, "CONSOLE.ppm"},
+        {"NULL.psd", 8, "NULL.ppm"},
+        {"AUX1x.psd", 8, "AUX1x.ppm"},
+        {"COM10.psd", 8, "COM10.ppm"},
+        {"COM.psd", 8, "COM.ppm"},
+        {"LPT.psd", 8, "LPT.ppm"},
+        {"NU.psd", 8, "NU.ppm"},
+        {"xNUL.psd", 8, "xNUL.ppm"},
+        {"_NUL.psd", 8, "_NUL.ppm"},
+        {"NUL .psd", 8, "NUL_.ppm"},
+        {"CON.tar.gz", 8, "CON_tar.ppm"},
+        {"NUL\\Sunset.psd", 8, "Sunset.ppm"},
+        {"COM\xB9.psd", 8, "COM_.ppm"}, // a superscript one in the ANSI code page
+    };
+    ExpectNamingCases(import, cases);
 }
 
 TEST(ImportFolder, PurgeDeletesFilesAndKeepsSubFolders)
@@ -149,22 +190,28 @@ TEST(ImportFolder, LongPathShortensTheBaseNameAndKeepsTheExtension)
 {
     struct LongCase {
         size_t importLength;
+        const char* document;
         int16_t depth;
         const char* fileName;
     };
     const std::vector<LongCase> cases = {
-        {248, 8, "Sunset.ppm"}, // 259 characters: fits as it is
-        {250, 8, "Suns.ppm"},
-        {250, 32, "Suns.pfm"},
-        {253, 8, "S.ppm"},
-        {254, 8, nullptr}, // not one character of the base name fits
+        {248, "Sunset.psd", 8, "Sunset.ppm"}, // 259 characters: fits as it is
+        {250, "Sunset.psd", 8, "Suns.ppm"},
+        {250, "Sunset.psd", 32, "Suns.pfm"},
+        {253, "Sunset.psd", 8, "S.ppm"},
+        {254, "Sunset.psd", 8, nullptr}, // not one character of the base name fits
+        // A base cut down to a device's name would be opened as the device.
+        {251, "CONSOLE.psd", 8, "CO.ppm"},
+        {250, "com12.psd", 8, "com.ppm"},
+        {251, "NUL.psd", 8, "_NU.ppm"},
     };
     int number = 0;
     for (const LongCase& c : cases) {
-        SCOPED_TRACE("import folder of " + std::to_string(c.importLength) + " characters");
+        SCOPED_TRACE(std::string(c.document) + " in an import folder of " + std::to_string(c.importLength) +
+                     " characters");
         std::string import = UseTempFolderWithImportLength("long" + std::to_string(++number), c.importLength);
         ASSERT_EQ(c.importLength, import.size());
-        ExpectOutputPath("Sunset.psd", c.depth, import, c.fileName);
+        ExpectOutputPath(c.document, c.depth, import, c.fileName);
     }
 }
 

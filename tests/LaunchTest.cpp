@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ constexpr size_t kImageBytes = 13 + 3 * 2 * 6; // header of a 3 x 2 PPM, then 16
 std::string OtherProduct()
 {
     return std::string(LUMIVAST_VERSION_TEXT) == "4" ? "Lumivast 3" : "Lumivast 4";
+}
+
+std::string WithSlashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
 }
 
 class Launch : public ::testing::Test {
@@ -74,17 +81,61 @@ TEST_F(Launch, WholeExportStartsTheApplicationWithTheImage)
     EXPECT_EQ("\xC8\xC8", ReadWholeFile(ImagePath()).substr(13, 2)); // the first sample, 200 widened by 257
 }
 
-TEST_F(Launch, InstallationFolderWithOrWithoutTrailingBackslashGivesTheSameExecutable)
+// Windows takes forward slashes in a path, so a hand-edited folder may have them anywhere; the
+// executable's name is joined with a backslash all the same.
+TEST_F(Launch, InstallationFolderIsUsedHoweverItsSeparatorsAreWritten)
 {
     std::string install = InstallStandIn("Lumivast 4 folder");
-    for (const std::string& value : {install, install + "\\"}) {
-        SCOPED_TRACE(value);
+    const std::string executable = "\\" LUMIVAST_EXECUTABLE_NAME;
+    std::string slashed = WithSlashes(install);
+    std::string driveSlashed = install.substr(0, 2) + "/" + install.substr(3);
+    std::string lastSlashed = install.substr(0, install.rfind('\\')) + "/" + install.substr(install.rfind('\\') + 1);
+    struct AcceptedCase {
+        std::string value;
+        std::string executable; // as the command line gives it
+    };
+    const std::vector<AcceptedCase> cases = {
+        {install, install + executable},
+        {install + "\\", install + executable},
+        {slashed, slashed + executable},
+        {slashed + "/", slashed + "/" + executable},
+        {driveSlashed, driveSlashed + executable},
+        {lastSlashed + "\\", lastSlashed + executable},
+        // Two separators first, as a network path begins; this one names the local drive.
+        {"//./" + slashed, "//./" + slashed + executable},
+        {"\\/.\\" + install, "\\/.\\" + install + executable},
+    };
+    for (const AcceptedCase& c : cases) {
+        SCOPED_TRACE(c.value);
         DeleteFileA(ReportPath(install).c_str());
-        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(value));
+        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(c.value));
         ASSERT_EQ(0, host.Export());
         Report report = WaitForReport(install);
-        EXPECT_EQ(install + "\\" LUMIVAST_EXECUTABLE_NAME, report["argument-0"]);
+        EXPECT_EQ(c.executable, report["argument-0"]);
         EXPECT_EQ("2", report["argument-count"]);
+        EXPECT_EQ(ImagePath(), report["argument-1"]);
+        EXPECT_EQ("yes", report["image-complete"]);
+    }
+}
+
+// Windows would open a file named after a device as the device: the image would be lost, or
+// the application would wait on a serial port.
+TEST_F(Launch, DocumentNamedAfterADeviceReachesTheApplicationWhole)
+{
+    std::string install = InstallStandIn("Lumivast install");
+    WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+    for (const std::string device : {"NUL", "COM1"}) {
+        SCOPED_TRACE(device);
+        DeleteFileA(ReportPath(install).c_str());
+        host.SetDocumentName(device + ".psd");
+        ASSERT_EQ(0, host.Export());
+        std::string image = ImportFolder(temp) + "\\_" + device + ".ppm";
+        Report report = WaitForReport(install);
+        EXPECT_EQ(image, report["argument-1"]);
+        EXPECT_EQ("yes", report["image-complete"]);
+        EXPECT_EQ(std::to_string(kImageBytes), report["image-bytes"]);
+        EXPECT_EQ("ok", report["result"]);
+        EXPECT_EQ(kImageBytes, ReadWholeFile(image).size());
     }
 }
 
@@ -112,14 +163,25 @@ TEST_F(Launch, UnusableSettingsStartNothingAndKeepTheImage)
         const char* settings; // null: no settings file at all
     };
     std::string quoted = SettingsFor(install + "\\" LUMIVAST_EXECUTABLE_NAME "\" \"" + install);
+    std::string quotedSlashed = SettingsFor(WithSlashes(install) + "/" LUMIVAST_EXECUTABLE_NAME "\" \"" + install);
     std::string relative = SettingsFor("Lumivast install");
+    std::string relativeSlashed = SettingsFor("./Lumivast install");
+    // The current folder is on the same drive, so these would find the stand-in too.
+    std::string driveRelative = SettingsFor(install.substr(0, 2) + "Lumivast install");
+    std::string rootedWithoutDrive = SettingsFor(install.substr(2));
+    std::string rootedWithSlash = SettingsFor(WithSlashes(install.substr(2)));
     std::string missingExecutable = SettingsFor(empty);
     const std::vector<RefusedCase> cases = {
         {"no settings file", nullptr},
         {"no key", "[General]\r\nInstallPath=C:\\x\r\n"},
         {"missing executable", missingExecutable.c_str()},
         {"quotation mark in the folder", quoted.c_str()},
+        {"quotation mark in a folder with slashes", quotedSlashed.c_str()},
         {"relative folder", relative.c_str()},
+        {"relative folder with a slash", relativeSlashed.c_str()},
+        {"relative to the drive's current folder", driveRelative.c_str()},
+        {"rooted without a drive", rootedWithoutDrive.c_str()},
+        {"rooted without a drive, with slashes", rootedWithSlash.c_str()},
         {"empty folder", "[General]\r\nApplicationPath=\r\n"},
     };
     for (const RefusedCase& c : cases) {

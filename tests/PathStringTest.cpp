@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <string>
 
 #include "entry/Error.h"
@@ -12,6 +14,15 @@
 
 namespace {
 
+// Allocations of this program of this many bytes or more fail while a test asks for it.
+size_t failingAllocationSize = SIZE_MAX;
+
+// Makes every allocation of at least the size fail for as long as it lives.
+struct AllocationFailure {
+    explicit AllocationFailure(size_t size) { failingAllocationSize = size; }
+    ~AllocationFailure() { failingAllocationSize = SIZE_MAX; }
+};
+
 FileList Sorted(FileList files)
 {
     std::sort(files.begin(), files.end());
@@ -19,6 +30,25 @@ FileList Sorted(FileList files)
 }
 
 } // namespace
+
+void* operator new(std::size_t size)
+{
+    void* block = size < failingAllocationSize ? HeapAlloc(GetProcessHeap(), 0, size == 0 ? 1 : size) : nullptr;
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+void operator delete(void* block) noexcept
+{
+    HeapFree(GetProcessHeap(), 0, block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    HeapFree(GetProcessHeap(), 0, block);
+}
 
 TEST(PathText, BackslashRules)
 {
@@ -94,6 +124,28 @@ TEST(FileSystem, ListFilesGivesBareNamesOfFilesOnly)
     EXPECT_TRUE(ListFiles(folder + "\\missing").empty());
     EXPECT_TRUE(ListFiles(folder + "\\one.ppm").empty());
     EXPECT_TRUE(ListFiles("").empty());
+}
+
+// The list of short names outgrows what may be allocated, after the search pattern was made: the
+// scan ends with the exception, and its search must be closed all the same. An open search keeps
+// the folder from being removed.
+TEST(FileSystem, ListFilesClosesItsSearchWhenTheListCannotGrow)
+{
+    std::string folder = FreshFolder("scan");
+    const size_t failingSize = 4 * (folder.size() + 8); // more than the pattern's string can take
+    const size_t fileCount = failingSize / sizeof(PathString) + 1;
+    for (size_t number = 0; number < fileCount; ++number) {
+        WriteWholeFile(folder + "\\" + std::to_string(number), "x");
+    }
+    {
+        AllocationFailure failure(failingSize);
+        EXPECT_THROW(ListFiles(folder), std::bad_alloc);
+    }
+    for (size_t number = 0; number < fileCount; ++number) {
+        DeleteFileA((folder + "\\" + std::to_string(number)).c_str());
+    }
+    EXPECT_TRUE(RemoveDirectoryA(folder.c_str())) << GetLastError();
+    EXPECT_FALSE(FileExists(folder));
 }
 
 TEST(FileSystem, DeleteFilesInFolderPassesOverAHeldFileAndKeepsSubFolders)

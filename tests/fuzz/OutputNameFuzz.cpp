@@ -1,10 +1,12 @@
 // The output file naming: any document name of 0 to 255 bytes, any output format, and the
-// path limit for a folder of any length up to 511 characters.
+// path limit for a folder of any length up to 511 characters, both for the name the naming
+// gives and for the field's bytes taken as a name of their own (shorter than an extension too).
 // Input: output format (4 bytes), image mode, depth and planes (2 bytes each), folder length
 // (2 bytes), then the record's filename field: its length byte and the characters.
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "entry/ExportContext.h"
 #include "fuzz/FuzzInput.h"
@@ -22,8 +24,30 @@ bool EndsWith(const PathString& text, const char* tail)
     return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
 }
 
-// A name is empty, or a base of name characters, no longer than the document name, and the
-// extension of its format.
+// The names Windows opens as devices, in upper case.
+std::set<PathString> DeviceNames()
+{
+    std::set<PathString> names = {"CON", "PRN", "AUX", "NUL"};
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        names.insert(PathString("COM") + digit);
+        names.insert(PathString("LPT") + digit);
+    }
+    return names;
+}
+
+bool NamesADevice(PathString base)
+{
+    static const std::set<PathString> devices = DeviceNames();
+    for (char& character : base) {
+        if (character >= 'a' && character <= 'z') {
+            character = static_cast<char>(character - 'a' + 'A');
+        }
+    }
+    return devices.count(base) != 0;
+}
+
+// A name is empty, or a base of name characters, no longer than the document name and never
+// a device's name, and the extension of its format.
 void RequireWellFormed(const PathString& name, OutputFormat format)
 {
     if (name.empty()) {
@@ -32,17 +56,28 @@ void RequireWellFormed(const PathString& name, OutputFormat format)
     Require(EndsWith(name, format == kOutputPPM ? ".ppm" : ".pfm"));
     PathString base = name.substr(0, name.size() - kExtensionLength);
     Require(!base.empty() && base.size() < kFieldSize);
+    Require(!NamesADevice(base));
     for (char character : base) {
         Require(IsNameChar(character));
     }
 }
 
+// Any name fits as it is, or its base (all but its last four characters) loses characters from
+// its end, as few as fit and never down to a device's name; refused, with the name unchanged,
+// only when not one character of the base fits. It never throws.
 void RequireFitted(const PathString& folder, const PathString& name)
 {
+    const size_t room = kPathBufferSize - 1;
     PathString fitted = name;
-    if (!FitToPathLimit(folder, fitted)) {
-        // Refused only when not even one character of the base fits beside the folder.
-        Require(JoinPath(folder, "x.ppm").size() > kPathBufferSize - 1);
+    bool fits = FitToPathLimit(folder, fitted);
+    if (JoinPath(folder, name).size() <= room) {
+        Require(fits && fitted == name);
+        return;
+    }
+    if (!fits) {
+        Require(fitted == name);
+        Require(name.size() <= kExtensionLength ||
+                JoinPath(folder, "x" + name.substr(name.size() - kExtensionLength)).size() > room);
         return;
     }
     // The fitted path goes into the context's path field whole, never cut.
@@ -50,9 +85,12 @@ void RequireFitted(const PathString& folder, const PathString& name)
     auto field = std::make_unique<char[]>(kPathBufferSize);
     SafeCopy(field.get(), kPathBufferSize, path.c_str());
     Require(path == field.get());
+    Require(fitted.size() > kExtensionLength && fitted.size() < name.size());
     size_t base = fitted.size() - kExtensionLength;
-    Require(base > 0 && name.compare(0, base, fitted, 0, base) == 0);
+    Require(name.compare(0, base, fitted, 0, base) == 0);
     Require(name.compare(name.size() - kExtensionLength, kExtensionLength, fitted, base, kExtensionLength) == 0);
+    Require(!NamesADevice(fitted.substr(0, base)));
+    Require(path.size() == room || (path.size() == room - 1 && NamesADevice(name.substr(0, base + 1))));
 }
 
 } // namespace
@@ -77,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!name.empty()) {
         RequireFitted(folder, name);
     }
+    // The field's characters up to the first zero, as any name the fitting might be given.
+    PathString raw(reinterpret_cast<const char*>(field.get() + 1), field[0]);
+    RequireFitted(folder, raw.substr(0, raw.find('\0')));
 
     std::memcpy(record.filename, field.get(), kFieldSize);
     PathString recordName;

@@ -77,3 +77,44 @@ TEST(OutputNameBounds, PathLimitCutsTheBaseOrRefuses)
         }
     }
 }
+
+// No caller makes such a name, but the fitting holds for any: one that fits stays as it is, and
+// one without a base to cut is refused, unchanged.
+TEST(OutputNameBounds, NameShorterThanItsExtensionIsKeptOrRefused)
+{
+    for (const PathString& shortName : {PathString(""), PathString("p"), PathString("ppm"), PathString(".ppm")}) {
+        // The folder and its backslash take all the room the name leaves, then one more.
+        for (size_t folderLength : std::vector<size_t>{0, 258 - shortName.size(), 259 - shortName.size(), 300}) {
+            PathString folder(folderLength, 'f');
+            PathString name = shortName;
+            bool fits = JoinPath(folder, shortName).size() <= kPathBufferSize - 1;
+            EXPECT_EQ(fits, FitToPathLimit(folder, name)) << '"' << shortName << "\" after " << folderLength;
+            EXPECT_EQ(shortName, name);
+        }
+    }
+}
+
+TEST(OutputNameBounds, BaseIsNeverCutToADeviceName)
+{
+    struct DeviceCut {
+        const char* name;
+        size_t room; // characters of the base that fit beside the folder
+        const char* fitted;
+    };
+    const std::vector<DeviceCut> cases = {
+        {"CONSOLE.ppm", 3, "CO.ppm"},
+        {"auxiliary.pfm", 3, "au.pfm"},
+        {"COM12.ppm", 4, "COM.ppm"},
+        {"lpt90.ppm", 4, "lpt.ppm"},
+        {"COM12.ppm", 3, "COM.ppm"},
+        {"_NUL.ppm", 3, "_NU.ppm"},
+        {"NULL.ppm", 3, "NU.ppm"},
+        {"CONSOLE.ppm", 4, "CONS.ppm"},
+    };
+    for (const DeviceCut& c : cases) {
+        PathString folder(kPathBufferSize - 1 - 1 - 4 - c.room, 'f');
+        PathString name = c.name;
+        ASSERT_TRUE(FitToPathLimit(folder, name)) << c.name << " with room for " << c.room;
+        EXPECT_EQ(c.fitted, name) << c.name << " with room for " << c.room;
+    }
+}
