@@ -143,7 +143,8 @@ def print_table(results):
     for row in cells:
         print(line(row))
     print()
-    print(f"Each figure: the median of {results['runs']} runs (the smallest-the largest). Files {results['files']}.")
+    print(f"Each figure: the median of {results['runs']} runs (the smallest-the largest run). "
+          f"Import folder and write limit {results['files']}.")
     print("export: Prepare, Start and Finish; host: the part of it spent in the host serving pixels.")
     print("/limit: write-limit time / export time (1.00 = as fast as writing the bytes unconverted);")
     print("module: the same with the host's serving time taken out of the export.")
@@ -158,8 +159,8 @@ def print_table(results):
 def measurement_faults(rows):
     """Runs whose export took less time than writing its bytes unconverted: the limit run met
     something that the export did not, so neither figure of that row can be trusted."""
-    return [f"{row['module']} {row['kind']} {row['size']}: an export took {row['limit_ratio']['max']:.3f} of its "
-            f"write limit's time" for row in rows if row["limit_ratio"]["max"] > 1.0]
+    return [f"{row['module']} {row['kind']} {row['size']}: a write limit took {row['limit_ratio']['max']:.3f} times "
+            f"as long as its export" for row in rows if row["limit_ratio"]["max"] > 1.0]
 
 
 def work_folder(options):
