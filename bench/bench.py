@@ -188,7 +188,7 @@ def measure_all(options, work):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build-root", type=pathlib.Path, required=True)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--modules", nargs="+", default=list(MODULES))
     parser.add_argument("--json", type=pathlib.Path, required=True)
     parser.add_argument("--module-folder", type=pathlib.Path,
