@@ -63,7 +63,7 @@ class Case:
         ints = integer_samples(rng, self.channels, self.maxval or 65535)
         if self.is_float:
             # k / 65535 in single precision: ImageMagick holds floats as 16-bit numbers and gives
-            # exactly these values back. At 255 none lies near a rounding tie: k / 257 keeps 0.0019 from n + 0.5.
+            # exactly these values back. Scaled to 255, k / 257 never comes within 0.0019 of a tie.
             floats = (ints / 65535).astype(np.float32)
             path = os.path.join(folder, self.name + ".pfm")
             write_pfm(path, floats, self.little_endian)
