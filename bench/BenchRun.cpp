@@ -100,8 +100,41 @@ std::string LimitPath()
     return HostImportFolder() + "\\write-limit.bin";
 }
 
+void PrintRun(int run, const ExportTimed& timed, double limit, const WriteShape& shape)
+{
+    std::printf("run=%d export_s=%.6f host_s=%.6f limit_s=%.6f bytes=%llu chunk_pixels=%u\n", run, timed.seconds,
+                timed.hostSeconds, limit, static_cast<unsigned long long>(timed.output.bytes), shape.chunkPixels);
+    std::fflush(stdout);
+}
+
+// Limits and exports take turns, each one right after the other's file was removed, so that
+// every write meets the same state and freeing a file is counted in neither. (With the
+// export's file kept while a limit ran, limits measured after an export came out some 10%
+// faster in memory than those before one, which split the runs into two groups.) Each export
+// is set against the mean of the limits on either side of it.
+int TimedRuns(PluginMainProc pluginMain, HostImage& image, const WriteShape& shape, int runs)
+{
+    double before = TimeWriteLimit(shape, LimitPath());
+    for (int run = 0; run < runs; ++run) {
+        ExportTimed timed = TimeExport(pluginMain, image);
+        if (!ExportComplete(timed, shape)) {
+            return 1;
+        }
+        std::remove(timed.output.path.c_str());
+        double after = TimeWriteLimit(shape, LimitPath());
+        if (before < 0 || after < 0) {
+            std::printf("failed write-limit\n");
+            return 1;
+        }
+        PrintRun(run, timed, (before + after) / 2, shape);
+        before = after;
+    }
+    return 0;
+}
+
 // A first export, not timed, gives the shape of the file and loads what the module's first
-// export loads; every timed export must write the same file size.
+// export loads; every timed export must write the same file size. A last one, not timed
+// either, leaves its file for comparing the modules' bytes.
 int ExportRuns(PluginMainProc pluginMain, HostImage& image, int runs)
 {
     ExportTimed first = TimeExport(pluginMain, image);
@@ -109,30 +142,11 @@ int ExportRuns(PluginMainProc pluginMain, HostImage& image, int runs)
     if (!ExportComplete(first, shape)) {
         return 1;
     }
-    for (int run = 0; run < runs; ++run) {
-        // The module empties the import folder as it starts; the file of the run before goes
-        // first, so that the time of freeing it is counted in neither measurement.
-        std::remove(FindOutputFile(HostImportFolder()).path.c_str());
-        // Every other run measures the limit first, so that neither side always meets the
-        // page cache as the other one left it.
-        double limit = run % 2 == 1 ? TimeWriteLimit(shape, LimitPath()) : 0;
-        ExportTimed timed = TimeExport(pluginMain, image);
-        if (!ExportComplete(timed, shape)) {
-            return 1;
-        }
-        if (run % 2 == 0) {
-            limit = TimeWriteLimit(shape, LimitPath());
-        }
-        if (limit < 0) {
-            std::printf("failed write-limit\n");
-            return 1;
-        }
-        std::printf("run=%d export_s=%.6f host_s=%.6f limit_s=%.6f bytes=%llu chunk_pixels=%u\n", run, timed.seconds,
-                    timed.hostSeconds, limit,
-                    static_cast<unsigned long long>(timed.output.bytes), shape.chunkPixels);
-        std::fflush(stdout);
+    std::remove(first.output.path.c_str());
+    if (TimedRuns(pluginMain, image, shape, runs) != 0) {
+        return 1;
     }
-    return 0;
+    return ExportComplete(TimeExport(pluginMain, image), shape) ? 0 : 1;
 }
 
 } // namespace

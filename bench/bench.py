@@ -1,22 +1,27 @@
 #!/usr/bin/python3
 """Exports generated images through each built module in the bench host under Wine, sets
 each export against the write limit measured in the same process and against ImageMagick
-converting the same samples, and prints one table of medians; the same figures go to a JSON
-file."""
+converting the same samples, and prints one table of medians with the smallest and largest
+run beside each; the same figures go to a JSON file. Exits with 1 when an export was measured
+faster than its write limit, which is a fault of the measurement, not a result."""
 import argparse
+import contextlib
 import hashlib
 import json
-import os
 import pathlib
 import shutil
 import statistics
 import subprocess
+import sys
+import tempfile
 import time
 
 KINDS = ["rgb8", "rgb16", "rgb32", "graya8"]
 SIZES = {"1 MP": (1000, 1000), "48 MP": (8000, 6000)}
 MODULES = {"x64": ("/usr/lib/wine/wine64", "Lumivast4_PH6_x64.8be"), "x86": ("/usr/lib/wine/wine", "Lumivast3_PH6_x86.8be")}
 MIB = 1 << 20
+# Wine sees it as Z:\\dev\\shm.
+RAM_FOLDER = pathlib.Path("/dev/shm")
 
 
 def magick_command(kind, size, raw, out):
@@ -61,6 +66,12 @@ def only_file(folder):
     return files[0] if len(files) == 1 else None
 
 
+def spread(values):
+    """One figure over the runs: the median, with the smallest and the largest run."""
+    values = list(values)
+    return {"median": statistics.median(values), "min": min(values), "max": max(values), "runs": values}
+
+
 def measure_module(build_root, work, arch, kind, size, runs, module_folder):
     temp = work / arch / "temp"
     shutil.rmtree(temp, ignore_errors=True)
@@ -70,18 +81,18 @@ def measure_module(build_root, work, arch, kind, size, runs, module_folder):
     exports = [r for r in records if "run" in r]
     memory = next(r for r in records if "image_bytes" in r)
     output = only_file(temp / "LumivastImport")
-    export_s = statistics.median(float(r["export_s"]) for r in exports)
-    limit_s = statistics.median(float(r["limit_s"]) for r in exports)
-    host_s = statistics.median(float(r["host_s"]) for r in exports)
+    export_s = [float(r["export_s"]) for r in exports]
+    limit_s = [float(r["limit_s"]) for r in exports]
+    host_s = [float(r["host_s"]) for r in exports]
+    file_bytes = int(exports[0]["bytes"])
     result = {
-        "bytes": int(exports[0]["bytes"]),
-        "export_s": export_s,
-        "limit_s": limit_s,
-        "host_s": host_s,
-        "export_mb_s": int(exports[0]["bytes"]) / export_s / 1e6,
-        "limit_ratio": statistics.median(float(r["limit_s"]) / float(r["export_s"]) for r in exports),
-        "module_limit_ratio": statistics.median(float(r["limit_s"]) / (float(r["export_s"]) - float(r["host_s"]))
-                                                for r in exports),
+        "bytes": file_bytes,
+        "export_s": spread(export_s),
+        "limit_s": spread(limit_s),
+        "host_s": spread(host_s),
+        "export_mb_s": spread(file_bytes / e / 1e6 for e in export_s),
+        "limit_ratio": spread(l / e for l, e in zip(limit_s, export_s)),
+        "module_limit_ratio": spread(l / (e - h) for l, e, h in zip(limit_s, export_s, host_s)),
         "peak_bytes": int(memory["peak_after"]),
         "image_bytes": int(memory["image_bytes"]),
         "peak_less_image": int(memory["peak_after"]) - int(memory["image_bytes"]),
@@ -104,20 +115,36 @@ def measure_magick(build_root, work, kind, size, runs):
         subprocess.run(command, check=True, capture_output=True)
         times.append(time.perf_counter() - begin)
     shutil.rmtree(folder, ignore_errors=True)
-    return statistics.median(times)
+    return times
+
+
+# Title, figure and decimals of each column that shows a figure over the runs.
+COLUMNS = [("export s", "export_s", 3), ("host s", "host_s", 3), ("MB/s", "export_mb_s", 0),
+           ("limit s", "limit_s", 3), ("/limit", "limit_ratio", 2), ("module", "module_limit_ratio", 2),
+           ("magick s", "magick_s", 3), ("vs magick", "magick_ratio", 1)]
+
+
+def figure_text(figure, decimals):
+    return f"{figure['median']:.{decimals}f} ({figure['min']:.{decimals}f}-{figure['max']:.{decimals}f})"
 
 
 def print_table(results):
-    header = (f"{'module':6} {'kind':7} {'size':6} {'export s':>9} {'host s':>7} {'MB/s':>7} {'limit s':>8} {'/limit':>7} {'module':>7} "
-              f"{'magick s':>9} {'vs magick':>9} {'peak-image MiB':>14}")
-    print(header)
-    print("-" * len(header))
-    for row in results["rows"]:
-        print(f"{row['module']:6} {row['kind']:7} {row['size']:6} {row['export_s']:9.3f} {row['host_s']:7.3f} "
-              f"{row['export_mb_s']:7.0f} "
-              f"{row['limit_s']:8.3f} {row['limit_ratio']:7.2f} {row['module_limit_ratio']:7.2f} {row['magick_s']:9.3f} "
-              f"{row['magick_s'] / row['export_s']:8.1f}x {row['peak_less_image'] / MIB:14.2f}")
+    cells = [[row["module"], row["kind"], row["size"]] + [figure_text(row[key], decimals) for _, key, decimals in COLUMNS]
+             + [f"{row['peak_less_image'] / MIB:.2f}"] for row in results["rows"]]
+    titles = ["module", "kind", "size"] + [title for title, _, _ in COLUMNS] + ["peak-image MiB"]
+    widths = [max(len(text) for text in column) for column in zip(titles, *cells)]
+
+    def line(texts):
+        return " ".join(text.ljust(width) if i < 3 else text.rjust(width) for i, (text, width) in
+                        enumerate(zip(texts, widths)))
+
+    print(line(titles))
+    print("-" * len(line(titles)))
+    for row in cells:
+        print(line(row))
     print()
+    print(f"Each figure: the median of {results['runs']} runs (the smallest-the largest run). "
+          f"Import folder and write limit {results['files']}.")
     print("export: Prepare, Start and Finish; host: the part of it spent in the host serving pixels.")
     print("/limit: write-limit time / export time (1.00 = as fast as writing the bytes unconverted);")
     print("module: the same with the host's serving time taken out of the export.")
@@ -129,25 +156,50 @@ def print_table(results):
         print(f"48 MP {kind}: both modules wrote {'the same bytes' if same else 'DIFFERENT bytes'}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--build-root", type=pathlib.Path, required=True)
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--modules", nargs="+", default=list(MODULES))
-    parser.add_argument("--json", type=pathlib.Path, required=True)
-    parser.add_argument("--module-folder", type=pathlib.Path,
-                        help="take the modules from this folder instead of the build, to compare builds")
-    options = parser.parse_args()
-    work = options.build_root / "bench"
-    results = {"runs": options.runs, "rows": [], "memory_growth": [], "same_output": {}}
+def measurement_faults(rows):
+    """Runs whose export took less time than writing its bytes unconverted: the limit run met
+    something that the export did not, so neither figure of that row can be trusted."""
+    return [f"{row['module']} {row['kind']} {row['size']}: a write limit took {row['limit_ratio']['max']:.3f} times "
+            f"as long as its export" for row in rows if row["limit_ratio"]["max"] > 1.0]
+
+
+def work_folder(options):
+    """The folder of the import folder, the write-limit file and ImageMagick's files: in memory
+    where there is such a folder, so that the disk writing back earlier files enters neither the
+    export nor its limit; on the disk in the build tree with --on-disk."""
+    if options.on_disk or not RAM_FOLDER.is_dir():
+        return contextlib.nullcontext(options.build_root / "bench"), "on the disk"
+    return tempfile.TemporaryDirectory(prefix="lumivast-bench-", dir=RAM_FOLDER), f"in memory ({RAM_FOLDER})"
+
+
+def measure_all(options, work):
+    rows = []
     for size_name, size in SIZES.items():
         for kind in KINDS:
             magick_s = measure_magick(options.build_root, work, kind, size, options.runs)
             for arch in options.modules:
                 row = measure_module(options.build_root, work, arch, kind, size, options.runs, options.module_folder)
-                row.update(module=arch, kind=kind, size=size_name, magick_s=magick_s,
-                           magick_ratio=magick_s / row["export_s"])
-                results["rows"].append(row)
+                row.update(module=arch, kind=kind, size=size_name, magick_s=spread(magick_s),
+                           magick_ratio=spread(m / e for m, e in zip(magick_s, row["export_s"]["runs"])))
+                rows.append(row)
+    return rows
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build-root", type=pathlib.Path, required=True)
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--modules", nargs="+", default=list(MODULES))
+    parser.add_argument("--json", type=pathlib.Path, required=True)
+    parser.add_argument("--module-folder", type=pathlib.Path,
+                        help="take the modules from this folder instead of the build, to compare builds")
+    parser.add_argument("--on-disk", action="store_true",
+                        help="write the exports and the write limit in the build tree instead of in memory")
+    options = parser.parse_args()
+    folder, files = work_folder(options)
+    with folder as work:
+        rows = measure_all(options, pathlib.Path(work))
+    results = {"runs": options.runs, "files": files, "rows": rows, "memory_growth": [], "same_output": {}}
     for arch in options.modules:
         for kind in KINDS:
             small, large = (next(r for r in results["rows"] if r["module"] == arch and r["kind"] == kind and
@@ -162,7 +214,11 @@ def main():
     options.json.write_text(json.dumps(results, indent=2) + "\n")
     print_table(results)
     print(f"\nFigures written to {options.json}")
+    faults = measurement_faults(results["rows"])
+    for fault in faults:
+        print("measurement fault: " + fault, file=sys.stderr)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

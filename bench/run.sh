@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark: sets up the machine when needed, builds both modules, and measures exports
 # of large and small images through each of them (a few minutes).
-#   bench/run.sh [--runs N] [--modules x64 x86] [--module-folder DIR] [--json FILE]
+#   bench/run.sh [--runs N] [--modules x64 x86] [--module-folder DIR] [--json FILE] [--on-disk]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}

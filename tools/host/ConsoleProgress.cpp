@@ -2,15 +2,25 @@
 
 #include <cstdio>
 
+#include "entry/HostApi.h"
+
 namespace {
 
 constexpr int kCells = 40;
 bool drawn = false;
 int64_t shownPercent = -1;
+int32_t lastDone = 0;
+int32_t lastTotal = 0;
 
 int64_t PercentOf(int32_t done, int32_t total)
 {
     return total <= 0 || done <= 0 ? 0 : done >= total ? 100 : int64_t{done} * 100 / total;
+}
+
+void Draw(const std::string& bar)
+{
+    std::fprintf(stderr, "\rProgress  %s", bar.c_str());
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -24,23 +34,33 @@ std::string FormatProgress(int32_t done, int32_t total, int cells)
     return bar + " " + std::to_string(percent) + "% (" + std::to_string(done) + " of " + std::to_string(total) + ")";
 }
 
+// The module reports row r of h once that row is written, so its last report is h - 1 of h.
+// -30901 comes once the file is complete: only the application was not started.
+std::string FinalProgress(int32_t done, int32_t total, int16_t result, int cells)
+{
+    if (result == kResultOk || result == kResultLaunch) {
+        return FormatProgress(total, total, cells);
+    }
+    return FormatProgress(done, total, cells) + (result == kResultCancel ? ", cancelled" : ", stopped by an error");
+}
+
 // Redrawn only when the percentage moves, so that a tall image does not flood a log.
 void ShowProgress(int32_t done, int32_t total)
 {
+    lastDone = done;
+    lastTotal = total;
     int64_t percent = PercentOf(done, total);
     if (percent != shownPercent) {
-        std::fprintf(stderr, "\rProgress  %s", FormatProgress(done, total, kCells).c_str());
-        std::fflush(stderr);
+        Draw(FormatProgress(done, total, kCells));
         shownPercent = percent;
         drawn = true;
     }
 }
 
-void EndProgress()
+void EndProgress(int16_t result)
 {
     if (drawn) {
-        std::fputc('\n', stderr);
-        std::fflush(stderr);
+        Draw(FinalProgress(lastDone, lastTotal, result, kCells) + "\n");
         drawn = false;
         shownPercent = -1;
     }

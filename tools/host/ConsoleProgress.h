@@ -7,10 +7,13 @@
 
 // The bar for done of total in the given number of cells, with the percentage and the counts.
 std::string FormatProgress(int32_t done, int32_t total, int cells);
+// The bar as it stays once the selector gave result, after done of total was reported last:
+// full when the file is complete, else where the export stopped and why.
+std::string FinalProgress(int32_t done, int32_t total, int16_t result, int cells);
 
 // Redraws the bar in place.
 void ShowProgress(int32_t done, int32_t total);
-// Ends the bar's line, when one was drawn.
-void EndProgress();
+// Draws the final bar for the selector's result and ends its line, when a bar was drawn.
+void EndProgress(int16_t result);
 
 #endif

@@ -49,7 +49,7 @@ int16_t RunExportSelectors(HostSession& session)
     for (Step step : {Step{"Prepare:", kSelectorPrepare}, Step{"Start:", kSelectorStart},
                       Step{"Finish:", kSelectorFinish}}) {
         int16_t result = CallSelector(session, step.selector);
-        EndProgress();
+        EndProgress(result);
         PrintResult(step.name, result);
         if (result != kResultOk) {
             return result;

@@ -4,11 +4,13 @@
 A complete export reaches the stand-in Lumivast application through a Plugin.ini in the
 prefix's profile folder; an input file that is malformed, truncated or of another format, and
 a module that is not an export module, are refused with one line and nothing is exported; Ctrl+C
-reaches the module as a cancel.
+reaches the module as a cancel. The progress bar ends full after the complete export and stays
+where the cancel stopped the other.
 """
 import argparse
 import os
 import pwd
+import re
 import shutil
 import signal
 import subprocess
@@ -56,6 +58,12 @@ def wait_for_report(path, seconds=60):
     return dict(line.split("=", 1) for line in open(path, encoding="latin-1").read().splitlines() if "=" in line)
 
 
+def final_bar(stderr):
+    """The progress bar as the host left it: the last one drawn over its line."""
+    bars = [part.strip() for part in re.split(r"[\r\n]", stderr) if part.startswith("Progress")]
+    return bars[-1] if bars else ""
+
+
 def check_complete_export(check, args, work, app_folder):
     image = os.path.join(work, "Sunset Strip.pam")
     samples = np.random.default_rng(1).integers(0, 65536, size=(3, 7501, 4))
@@ -66,6 +74,7 @@ def check_complete_export(check, args, work, app_folder):
     check.expect("complete export exits 0", done.returncode == 0, done.stdout + done.stderr)
     check.expect("every selector gives 0", selector_results(done.stdout) == {"Prepare": 0, "Start": 0, "Finish": 0},
                  done.stdout)
+    check.expect("the bar ends full", final_bar(done.stderr).endswith("] 100% (3 of 3)"), repr(done.stderr))
     exported = output_file(done.stdout)
     check.expect("the file lands in the import folder",
                  exported is not None and linux_path(exported) == os.path.join(temp, "LumivastImport", "Sunset_Strip.ppm"),
@@ -135,8 +144,11 @@ def check_cancel(check, args, work, app_folder):
             break
         seen += byte
     host.send_signal(signal.SIGINT)
-    stdout, _ = host.communicate(timeout=120)
+    stdout, stderr = host.communicate(timeout=120)
     stdout = stdout.decode().replace("\r\n", "\n")
+    stopped = re.search(r"\] \d+% \((\d+) of 3000\), cancelled$", final_bar((seen + stderr).decode()))
+    check.expect("the bar stays where the cancel stopped the export", stopped and int(stopped.group(1)) < 3000,
+                 repr(stderr[-300:]))
     check.expect("a cancel exits 1", host.returncode == 1, str(host.returncode))
     check.expect("Start reports the cancel", selector_results(stdout) == {"Prepare": 0, "Start": -128}, stdout)
     exported = output_file(stdout)

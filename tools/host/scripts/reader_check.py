@@ -5,7 +5,9 @@ Every kind of input image goes through the host program and the module of this b
 netpbm tools, ImageMagick and numpy then read the exported PPM or PFM, and their samples must
 equal what follows from the input: 8-bit samples times 257, 16-bit samples by the module's
 conversion rule, floats unchanged. netpbm and ImageMagick read a PFM with the bottom row first,
-as the format has it; our files are top row first, so their rows come out flipped.
+as the format has it; our files are top row first, so their rows come out flipped. netpbm reads
+a PFM only at its default maximum value of 255 (see read_with_netpbm), so its float samples are
+compared with the expected floats quantised as pfmtopam does it.
 
 Uses the build's Wine prefix as it is. With no Plugin.ini there, a complete export ends with
 -30901 from the launcher, which counts as "file complete, launcher not configured".
@@ -36,6 +38,12 @@ def colour_of(samples):
     return np.repeat(samples[..., :1], 3, axis=2) if samples.shape[2] < 3 else samples[..., :3]
 
 
+def pfmtopam_samples(floats):
+    """What pfmtopam makes of floats at maxval 255: v * 255 + 0.5 in single precision, cut toward
+    zero, and only its low byte written, so values outside 0..1 wrap round instead of clipping."""
+    return np.trunc(floats * np.float32(255) + np.float32(0.5)).astype(np.int64) % 256
+
+
 def sixteen_bit_export(samples):
     host = (samples * 65536 + 65535) // 131070  # the host's range, 0 to 32768, rounded
     return host * 65535 // 32768
@@ -54,12 +62,12 @@ class Case:
         """Writes the input file; gives its path and the samples every reader must see."""
         ints = integer_samples(rng, self.channels, self.maxval or 65535)
         if self.is_float:
-            # k / 65535 in single precision: netpbm and ImageMagick hold floats as 16-bit numbers
-            # and give exactly these values back.
+            # k / 65535 in single precision: ImageMagick holds floats as 16-bit numbers and gives
+            # exactly these values back. Scaled to 255, k / 257 never comes within 0.0019 of a tie.
             floats = (ints / 65535).astype(np.float32)
             path = os.path.join(folder, self.name + ".pfm")
             write_pfm(path, floats, self.little_endian)
-            return path, {"file": colour_of(floats), "quantised": colour_of(ints)}
+            return path, {"file": colour_of(floats), "netpbm": pfmtopam_samples(colour_of(floats))}
         extension = ".pam" if self.writer is write_pam else (".pgm" if self.channels == 1 else ".ppm")
         path = os.path.join(folder, self.name + extension)
         self.writer(path, ints, self.maxval)
@@ -94,7 +102,9 @@ def plain_samples(text):
 
 def read_with_netpbm(path, is_float):
     if is_float:
-        pam = run(["pfmtopam", "-maxval", "65535", path])
+        # No -maxval: Debian's pfmtopam 11.01 reads an uninitialised value when the option is
+        # given (valgrind shows it) and then refuses even a valid maxval now and then.
+        pam = run(["pfmtopam", path])
         return plain_samples(run(["pamtopnm", "-plain"], input=pam).decode())
     return plain_samples(run(["pamtopnm", "-plain", path]).decode())
 
@@ -131,7 +141,7 @@ def compare_readers(path, case, expected):
     flipped_file = expected["file"][::-1]
     checks = [("numpy", samples, expected["file"]),
               ("ImageMagick", read_with_imagemagick(path, case.is_float), flipped_file if case.is_float else expected["file"])]
-    netpbm_expected = expected["quantised"][::-1] if case.is_float else expected["file"]
+    netpbm_expected = expected["netpbm"][::-1] if case.is_float else expected["file"]
     checks.append(("netpbm", read_with_netpbm(path, case.is_float), netpbm_expected))
     for reader, got, wanted in checks:
         difference = first_difference(got, wanted)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/HostApi.h"
 #include "tools/host/ConsoleProgress.h"
 #include "tools/host/HostOptions.h"
 
@@ -65,6 +66,26 @@ TEST(ConsoleProgress, BarFollowsTheReportedCounts)
     // Counts outside 0..total draw an empty or full bar but are shown as reported.
     EXPECT_EQ(FormatProgress(50, 40, 4), "[####] 100% (50 of 40)");
     EXPECT_EQ(FormatProgress(3, 0, 4), "[----] 0% (3 of 0)");
+}
+
+TEST(ConsoleProgress, FinalBarIsFullOnlyForACompleteFile)
+{
+    struct Case {
+        int32_t done;
+        int16_t result;
+        std::string bar;
+    };
+    const Case cases[] = {
+        {39, kResultOk, "[##########] 100% (40 of 40)"},
+        {39, kResultLaunch, "[##########] 100% (40 of 40)"},
+        {16, kResultCancel, "[####------] 40% (16 of 40), cancelled"},
+        {0, kResultCancel, "[----------] 0% (0 of 40), cancelled"},
+        {39, kResultWrite, "[#########-] 97% (39 of 40), stopped by an error"},
+        {20, kResultParam, "[#####-----] 50% (20 of 40), stopped by an error"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FinalProgress(c.done, 40, c.result, 10), c.bar) << c.result;
+    }
 }
 
 } // namespace
