@@ -66,7 +66,7 @@ TEST_F(Entry, FinishChangesNothing)
 
 struct PrepareCase {
     const char* name;
-    uint8_t hostSupports32;
+    int32_t hostSupports32;
     int16_t mode;
     int16_t depth;
     int16_t planes;

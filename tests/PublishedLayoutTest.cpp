@@ -26,7 +26,6 @@ constexpr size_t At(size_t x86, size_t x64)
 
 // The export record, as the host lays it out.
 constexpr size_t kRecordSize = At(1412, 1528);
-constexpr size_t kSerialNumber = 0;
 constexpr size_t kAbortProc = At(4, 8);
 constexpr size_t kProgressProc = At(8, 16);
 constexpr size_t kMaxData = At(12, 24);
@@ -128,11 +127,8 @@ public:
     int16_t failCode = 0;
     int cancelAtRequest = -1;
     bool badRequest = false;
-    int liveBlocks = 0;
 
 private:
-    void PutProc(size_t offset, void* proc) { Put<void*>(offset, proc); }
-
     void FillSuite()
     {
         std::memcpy(&suite[0], "\x01\x00\x08\x00", 4); // version 1, 8 procedures
@@ -146,9 +142,8 @@ private:
 
     void FillRecord()
     {
-        Put<int32_t>(kSerialNumber, 0);
-        PutProc(kAbortProc, reinterpret_cast<void*>(Abort));
-        PutProc(kProgressProc, reinterpret_cast<void*>(Progress));
+        Put<void*>(kAbortProc, reinterpret_cast<void*>(Abort));
+        Put<void*>(kProgressProc, reinterpret_cast<void*>(Progress));
         Put<int32_t>(kMaxData, 1 << 24);
         Put<int32_t>(kImageHRes, 72 << 16);
         Put<int32_t>(kImageVRes, 72 << 16);
@@ -156,7 +151,7 @@ private:
         Put<uint32_t>(kHostSig, 0x3842494D); // '8BIM'
         Put<void*>(kPlatformData, &platform);
         Put<void*>(kHandleProcs, suite.data());
-        PutProc(kAdvanceState, reinterpret_cast<void*>(AdvanceState));
+        Put<void*>(kAdvanceState, reinterpret_cast<void*>(AdvanceState));
         Put<int32_t>(kHostSupports32, 1);
         const char name[] = "Layout.psd";
         record[kFilename] = sizeof(name) - 1;
@@ -165,12 +160,10 @@ private:
 
     static void* __cdecl NewBlock(int32_t size)
     {
-        current->liveBlocks++;
         return new std::vector<uint8_t>(static_cast<size_t>(size), 0xCD);
     }
     static void __cdecl DisposeBlock(void* handle)
     {
-        current->liveBlocks--;
         delete static_cast<std::vector<uint8_t>*>(handle);
     }
     static int32_t __cdecl BlockSize(void* handle)

@@ -17,8 +17,8 @@ int16_t Size16(int32_t size)
 
 void SetRecordHost(ExportRecord& record, PlatformData* platform)
 {
-    std::memset(&record, 0, sizeof(record)); // reserved and every member not served stay zero
-    record.serialNumber = 0;
+    // serialNumber, reserved and every member this host does not serve stay zero.
+    std::memset(&record, 0, sizeof(record));
     record.hostSig = kHostSignature;
     record.imageHRes = k72Dpi;
     record.imageVRes = k72Dpi;
