@@ -5,9 +5,9 @@
 
 #include "bench/ProcessMemory.h"
 #include "bench/WriteLimit.h"
-#include "tools/host/HostSession.h"
-#include "tools/host/ModuleLoader.h"
-#include "tools/host/OutputFile.h"
+#include "tools/lumivast-host/HostSession.h"
+#include "tools/lumivast-host/ModuleLoader.h"
+#include "tools/lumivast-host/OutputFile.h"
 #include "tools/hostkit/ChunkServer.h"
 
 namespace {

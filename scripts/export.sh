@@ -43,7 +43,7 @@ if ! "$root/scripts/build.sh" >"$out/build.log" 2>&1; then
 fi
 if [ -z "$image" ]; then
   image=$out/lumivast-sample.pam
-  [ -f "$image" ] || "${py[@]}" "$root/tools/host/scripts/sample_image.py" "$image"
+  [ -f "$image" ] || "${py[@]}" "$root/tools/lumivast-host/scripts/sample_image.py" "$image"
 fi
 [ -f "$image" ] || { echo "export.sh: no such image: $image" >&2; exit 2; }
 image=$(cd "$(dirname "$image")" && pwd)/$(basename "$image")

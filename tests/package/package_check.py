@@ -14,7 +14,7 @@ import sys
 import types
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "tools", "host", "scripts"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "lumivast-host", "scripts"))
 
 from host_check import Check, install_standin, wait_for_report
 from netpbm_files import write_pam

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/host/HostOptions.h"
-#include "tools/host/HostRun.h"
+#include "tools/lumivast-host/HostOptions.h"
+#include "tools/lumivast-host/HostRun.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "tools/host/HostOptions.h"
+#include "tools/lumivast-host/HostOptions.h"
 
 const char* const kHostUsage =
     "usage: lumivast-host --module MODULE.8be [--about] [--document-name NAME] [--temp FOLDER] [IMAGE]\n"

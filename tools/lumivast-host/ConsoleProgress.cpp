@@ -1,4 +1,4 @@
-#include "tools/host/ConsoleProgress.h"
+#include "tools/lumivast-host/ConsoleProgress.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tools/host/OutputFile.h"
+#include "tools/lumivast-host/OutputFile.h"
 
 #include <windows.h>
 

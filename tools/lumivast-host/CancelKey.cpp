@@ -1,4 +1,4 @@
-#include "tools/host/CancelKey.h"
+#include "tools/lumivast-host/CancelKey.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #ifndef LUMIVAST_HOST_RUN_H
 #define LUMIVAST_HOST_RUN_H
 
-#include "tools/host/HostOptions.h"
+#include "tools/lumivast-host/HostOptions.h"
 
 constexpr int kExitOk = 0;
 constexpr int kExitModuleError = 1;

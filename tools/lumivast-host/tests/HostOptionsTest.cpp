@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "entry/HostApi.h"
-#include "tools/host/ConsoleProgress.h"
-#include "tools/host/HostOptions.h"
+#include "tools/lumivast-host/ConsoleProgress.h"
+#include "tools/lumivast-host/HostOptions.h"
 
 namespace {
 

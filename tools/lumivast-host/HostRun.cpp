@@ -1,13 +1,13 @@
-#include "tools/host/HostRun.h"
+#include "tools/lumivast-host/HostRun.h"
 
 #include <chrono>
 #include <cstdio>
 
-#include "tools/host/CancelKey.h"
-#include "tools/host/ConsoleProgress.h"
-#include "tools/host/HostSession.h"
-#include "tools/host/ModuleLoader.h"
-#include "tools/host/OutputFile.h"
+#include "tools/lumivast-host/CancelKey.h"
+#include "tools/lumivast-host/ConsoleProgress.h"
+#include "tools/lumivast-host/HostSession.h"
+#include "tools/lumivast-host/ModuleLoader.h"
+#include "tools/lumivast-host/OutputFile.h"
 #include "tools/hostkit/ImageFile.h"
 #include "tools/hostkit/ResultText.h"
 

@@ -1,4 +1,4 @@
-#include "tools/host/ModuleLoader.h"
+#include "tools/lumivast-host/ModuleLoader.h"
 
 #include "tools/hostkit/Pipl.h"
 

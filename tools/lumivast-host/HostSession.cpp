@@ -1,9 +1,9 @@
-#include "tools/host/HostSession.h"
+#include "tools/lumivast-host/HostSession.h"
 
 #include <windows.h>
 
-#include "tools/host/CancelKey.h"
-#include "tools/host/ConsoleProgress.h"
+#include "tools/lumivast-host/CancelKey.h"
+#include "tools/lumivast-host/ConsoleProgress.h"
 #include "tools/hostkit/ChunkServer.h"
 #include "tools/hostkit/HandleBlocks.h"
 #include "tools/hostkit/HostRecord.h"
