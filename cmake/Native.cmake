@@ -15,6 +15,8 @@ set(LUMIVAST_PURE_SOURCES
 
 add_library(lumivast_pure STATIC ${LUMIVAST_PURE_SOURCES})
 target_include_directories(lumivast_pure PUBLIC ${CMAKE_SOURCE_DIR})
+# The modules' own warnings for narrowing and sign changes, from clang too.
+target_compile_options(lumivast_pure PRIVATE -Wconversion -Wsign-conversion)
 
 # The same code with libFuzzer's coverage instrumentation, for the fuzz targets alone.
 add_library(lumivast_pure_fuzz STATIC ${LUMIVAST_PURE_SOURCES})

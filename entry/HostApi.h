@@ -146,24 +146,26 @@ struct AboutRecord {
     char reserved[244];
 };
 
+// The selectors, with the host's published names.
 enum HostSelector : int16_t {
-    kSelectorAbout = 0,
-    kSelectorStart = 1,
-    kSelectorContinue = 2,
-    kSelectorFinish = 3,
-    kSelectorPrepare = 4,
+    kSelectorAbout = 0,    // exportSelectorAbout
+    kSelectorStart = 1,    // exportSelectorStart
+    kSelectorContinue = 2, // exportSelectorContinue
+    kSelectorFinish = 3,   // exportSelectorFinish
+    kSelectorPrepare = 4,  // exportSelectorPrepare
 };
 
-// Result codes the host understands, as the plug-in reports them.
-constexpr int16_t kResultOk = 0;
-constexpr int16_t kResultGuard = -1715;
-constexpr int16_t kResultParam = -50;
-constexpr int16_t kResultMemory = -108;
-constexpr int16_t kResultCancel = -128;
-constexpr int16_t kResultWrite = -20;
-constexpr int16_t kResultOpen = -23;
-constexpr int16_t kResultBadMode = -30201;
-constexpr int16_t kResultLaunch = -30901;
+// Result codes the host understands, as the plug-in reports them, with the names the host's
+// published interface gives them.
+constexpr int16_t kResultOk = 0;            // noErr
+constexpr int16_t kResultGuard = -1715;     // not a name of the host's: a check of the plug-in failed
+constexpr int16_t kResultParam = -50;       // paramErr
+constexpr int16_t kResultMemory = -108;     // memFullErr
+constexpr int16_t kResultCancel = -128;     // userCanceledErr
+constexpr int16_t kResultWrite = -20;       // writErr
+constexpr int16_t kResultOpen = -23;        // openErr
+constexpr int16_t kResultBadMode = -30201;  // exportBadMode
+constexpr int16_t kResultLaunch = -30901;   // errPlugInPropertyUndefined
 
 // Image modes the plug-in exports.
 constexpr int16_t kModeGrayScale = 1;

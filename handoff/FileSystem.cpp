@@ -1,3 +1,5 @@
+#include "handoff/FileSystem.h"
+
 #include <direct.h>
 #include <io.h>
 #include <stdio.h>
@@ -6,7 +8,6 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
-#include "handoff/PathString.h"
 #include "handoff/SafeBuffer.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "handoff/FileSystem.h"
 #include "handoff/OutputName.h"
 #include "handoff/SafeBuffer.h"
 

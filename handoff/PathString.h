@@ -15,10 +15,4 @@ PathString JoinPath(const PathString& folder, const PathString& name);
 bool IsNameChar(char character);
 PathString SanitizeName(const PathString& name);
 
-bool GetTempFolder(PathString& folder);
-bool PathExists(const PathString& path);
-bool CreateFolder(const PathString& path);
-FileList ListFiles(const PathString& folder);
-void DeleteFilesInFolder(const PathString& folder);
-
 #endif

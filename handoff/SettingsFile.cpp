@@ -2,6 +2,7 @@
 
 #include "entry/Error.h"
 #include "export/FileDescriptor.h"
+#include "handoff/SettingsParse.h"
 
 namespace {
 

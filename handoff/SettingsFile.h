@@ -23,6 +23,8 @@ struct SettingsEntry {
     uint32_t valueOffset;
 };
 
+// Load and GetSettingsFile read the file (SettingsFile.cpp); the other members only look at
+// the text, which the native tests reach too (SettingsParse.cpp).
 struct SettingsFile {
     uint32_t dataLength;
     uint32_t entryCount;
@@ -38,12 +40,6 @@ struct SettingsFile {
     bool IsLoaded() const;
     void Unload();
 };
-
-// Whether a file of that many bytes is read at all.
-bool IsReadableSettingsLength(uint32_t length);
-// Parses the first dataLength bytes of the text in place, recording entries from the first;
-// true when any entry was recorded.
-bool ParseSettingsText(SettingsFile& settings);
 
 // The module's one settings object, built on first use.
 SettingsFile& GetSettingsFile();

@@ -1,4 +1,4 @@
-#include "handoff/SettingsFile.h"
+#include "handoff/SettingsParse.h"
 
 #include "entry/Error.h"
 #include "handoff/SafeBuffer.h"

@@ -357,8 +357,11 @@ TEST(ConvertBuffer, ConvertAndGetOutputGuards)
     auto buffer = Make<Buffer8>(kColorGray, 1);
     void* data = nullptr;
     uint32_t bytes = 0;
+    // One past the buffer's own capacity, as the buffer reports it: with the count as a
+    // constant the compiler would also build the loop for 10001 pixels, past the arrays.
+    const uint32_t pastCapacity = buffer->GetCapacity() + 1;
     ExpectGuard([&] { buffer->Convert(0); });
-    ExpectGuard([&] { buffer->Convert(10001); });
+    ExpectGuard([&] { buffer->Convert(pastCapacity); });
     ExpectGuard([&] { buffer->GetOutput(nullptr, &bytes, 1); });
     ExpectGuard([&] { buffer->GetOutput(&data, nullptr, 1); });
     ExpectGuard([&] { buffer->GetOutput(&data, &bytes, 0); });

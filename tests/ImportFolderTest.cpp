@@ -8,6 +8,7 @@
 
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
+#include "handoff/FileSystem.h"
 #include "handoff/ImportFolder.h"
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "entry/Error.h"
+#include "handoff/FileSystem.h"
 #include "handoff/PathString.h"
 #include "handoff/SafeBuffer.h"
 #include "support/TestEnv.h"

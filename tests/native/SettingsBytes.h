@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "handoff/SettingsFile.h"
+#include "handoff/SettingsParse.h"
 
 inline bool LoadSettingsBytes(SettingsFile& settings, const std::string& bytes)
 {

@@ -3,7 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/hostkit/FormatReaders.h"
+#include "tools/hostkit/NetpbmRead.h"
+#include "tools/hostkit/PfmRead.h"
 
 ImageRead RefuseImage(const std::string& fault)
 {

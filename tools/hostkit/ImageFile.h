@@ -13,6 +13,8 @@ struct ImageRead {
 };
 
 ImageRead ParseImage(const std::string& bytes);
+// A failed read with its fault, for the readers of each format.
+ImageRead RefuseImage(const std::string& fault);
 ImageRead ReadImageFile(const std::string& path);
 
 #endif

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/hostkit/FormatReaders.h"
+#include "tools/hostkit/NetpbmRead.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tools/hostkit/FormatReaders.h"
+#include "tools/hostkit/NetpbmRead.h"
+#include "tools/hostkit/PfmRead.h"
 
 namespace {
 

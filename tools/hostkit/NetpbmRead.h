@@ -1,17 +1,17 @@
-// The readers of each input format, given the whole file; the cursor stands after the magic.
-#ifndef LUMIVAST_HOSTKIT_FORMAT_READERS_H
-#define LUMIVAST_HOSTKIT_FORMAT_READERS_H
+// The PGM, PPM and PAM readers, given the whole file with the cursor after the magic, and the
+// size and raster checks that the PFM reader shares.
+#ifndef LUMIVAST_HOSTKIT_NETPBM_READ_H
+#define LUMIVAST_HOSTKIT_NETPBM_READ_H
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "tools/hostkit/HeaderScan.h"
 #include "tools/hostkit/ImageFile.h"
 
 ImageRead ReadPnm(HeaderCursor& cursor, int16_t planes);
 ImageRead ReadPam(HeaderCursor& cursor);
-ImageRead ReadPfm(HeaderCursor& cursor, int16_t planes);
-
-ImageRead RefuseImage(const std::string& fault);
 
 // Width and height, each from 1 to the largest signed 32-bit number.
 bool TakeImageSize(HeaderCursor& cursor, HostImage& image, std::string& fault);
