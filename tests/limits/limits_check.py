@@ -11,7 +11,6 @@ process of its own, so that the peak working set it reports is that export's: th
 The files go into a folder of their own in /dev/shm when memory has room for the case's file,
 else into the build tree, and are removed after each case, also when it fails.
 """
-import argparse
 import collections
 import glob
 import os
@@ -22,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "lumivast-host",
                                 "scripts"))
-from wine_host import require_prefix, run_host, windows_path  # noqa: E402
+from wine_host import check_arguments, require_prefix, run_host, windows_path  # noqa: E402
 
 MIB = 1 << 20
 GIB = 1 << 30
@@ -108,7 +107,7 @@ def faults_of(case, seen):
         faults.append(f"results: prepare {seen['prepare']}, start {seen.get('start')}, finish {seen.get('finish')}")
     if seen.get("check") != "ok":
         faults.append(f"file: {seen.get('check')}")
-    if int(seen.get("bytes_read", -1)) != file_bytes(case):
+    elif int(seen.get("bytes_read", -1)) != file_bytes(case):
         faults.append(f"file: {seen.get('bytes_read')} bytes read, {file_bytes(case)} expected")
     # A request is one row of at most 10000 pixels and 30000 samples.
     chunk = min(10000, 30000 // max(case.planes, 3))
@@ -140,12 +139,7 @@ def check_case(case, args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runner", required=True, help="wine64 or wine, by bitness")
-    parser.add_argument("--bin", required=True, help="the build's bin folder")
-    parser.add_argument("--module", required=True, help="the module's file name in the bin folder")
-    parser.add_argument("--work", required=True, help="the folder for the files when memory has no room; emptied")
-    args = parser.parse_args()
+    args = check_arguments(__doc__.splitlines()[0], "the folder for the files when memory has no room; emptied").parse_args()
     require_prefix()
     # A stop from outside still runs the clean-up of the case in hand.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
