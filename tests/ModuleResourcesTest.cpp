@@ -58,7 +58,7 @@ std::string ExpectedPipl()
     std::string name = std::string("Lumivast ") + LUMIVAST_VERSION_TEXT + "...";
     std::string out("\x01\x00", 2);
     Append32(out, 0);
-    Append32(out, 6);
+    Append32(out, 7);
     AppendProperty(out, "kind", FourCharData("8BEM"));
     AppendProperty(out, "name", std::string(1, static_cast<char>(name.size())) + name);
     std::string version;
@@ -68,6 +68,10 @@ std::string ExpectedPipl()
     AppendProperty(out, "mode", std::string("\x50\x00\x00\x00", 4));
     std::string enable = "in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)";
     AppendProperty(out, "enbl", enable + '\0');
+    std::string maxSize;
+    Append32(maxSize, 2000000); // rows
+    Append32(maxSize, 2000000); // columns
+    AppendProperty(out, "ms32", maxSize);
     return out;
 }
 

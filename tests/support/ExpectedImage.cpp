@@ -2,15 +2,7 @@
 
 #include <windows.h>
 
-namespace {
-
-void AppendBigEndian16(std::string& bytes, uint32_t value)
-{
-    bytes += static_cast<char>(value >> 8);
-    bytes += static_cast<char>(value & 0xFF);
-}
-
-} // namespace
+#include <cstring>
 
 std::string Hex(const std::string& bytes)
 {
@@ -31,29 +23,45 @@ std::string Header(const char* magic, int32_t width, int32_t height, const char*
     return std::string(magic) + "\n" + std::to_string(width) + "\n" + std::to_string(height) + "\n" + last + "\n";
 }
 
-std::string ExpectedFile(const SimImage& image)
+std::string ExpectedHeader(const HostImage& image)
 {
-    bool floats = image.depth == 32;
-    std::string bytes = floats ? Header("PF", image.width, image.height, "-1.0000")
-                               : Header("P6", image.width, image.height, "65535");
+    return image.depth == 32 ? Header("PF", image.width, image.height, "-1.0000")
+                             : Header("P6", image.width, image.height, "65535");
+}
+
+size_t ExpectedPixel(const HostImage& image, const uint8_t* pixel, uint8_t* out)
+{
     bool gray = image.mode == kModeGrayScale || image.mode == kModeGray16 || image.mode == kModeGray32;
     size_t sampleBytes = image.depth / 8;
-    for (int32_t y = 0; y < image.height; ++y) {
-        for (int32_t x = 0; x < image.width; ++x) {
-            for (int k = 0; k < 3; ++k) {
-                int plane = gray ? 0 : k;
-                size_t index = ((static_cast<size_t>(y) * image.width + x) * image.planes + plane) * sampleBytes;
-                const uint8_t* sample = &image.samples[index];
-                if (image.depth == 8) {
-                    AppendBigEndian16(bytes, sample[0] * 257u);
-                } else if (image.depth == 16) {
-                    uint32_t v = sample[0] | sample[1] << 8;
-                    AppendBigEndian16(bytes, v <= 32768 ? v * 65535u / 32768u : 65535u);
-                } else {
-                    bytes.append(reinterpret_cast<const char*>(sample), 4); // little-endian already
-                }
-            }
+    uint8_t* next = out;
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t* sample = pixel + (gray ? 0 : k) * sampleBytes;
+        if (image.depth == 32) {
+            std::memcpy(next, sample, 4); // little-endian already
+            next += 4;
+            continue;
         }
+        uint32_t v = sample[0];
+        if (image.depth == 8) {
+            v *= 257u;
+        } else {
+            v |= sample[1] << 8;
+            v = v <= 32768 ? v * 65535u / 32768u : 65535u;
+        }
+        *next++ = static_cast<uint8_t>(v >> 8);
+        *next++ = static_cast<uint8_t>(v & 0xFF);
+    }
+    return static_cast<size_t>(next - out);
+}
+
+std::string ExpectedFile(const SimImage& image)
+{
+    std::string bytes = ExpectedHeader(image);
+    size_t pixelBytes = image.planes * SampleBytes(image);
+    uint8_t out[12];
+    for (size_t pixel = 0; pixel < PixelCount(image); ++pixel) {
+        size_t count = ExpectedPixel(image, &image.samples[pixel * pixelBytes], out);
+        bytes.append(reinterpret_cast<const char*>(out), count);
     }
     return bytes;
 }

@@ -11,6 +11,10 @@
 
 std::string Hex(const std::string& bytes);
 std::string Header(const char* magic, int32_t width, int32_t height, const char* last);
+std::string ExpectedHeader(const HostImage& image);
+// Writes the file's bytes for one pixel of the image's kind (its planes in host order) to out,
+// which takes 12 bytes; gives their count.
+size_t ExpectedPixel(const HostImage& image, const uint8_t* pixel, uint8_t* out);
 std::string ExpectedFile(const SimImage& image);
 // Every sample a value that differs by pixel, row and plane, spread over the whole range.
 SimImage PatternImage(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height);

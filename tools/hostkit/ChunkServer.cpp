@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
 bool RequestFits(const HostImage& image, const ExportRecord& record)
 {
     const HostRect32& rect = record.theRect32;
@@ -11,8 +9,6 @@ bool RequestFits(const HostImage& image, const ExportRecord& record)
            rect.bottom <= image.height && rect.right <= image.width && record.loPlane >= 0 &&
            record.loPlane <= record.hiPlane && record.hiPlane < image.planes;
 }
-
-} // namespace
 
 int16_t ServeChunk(const HostImage& image, ExportRecord& record, std::vector<uint8_t>& served)
 {

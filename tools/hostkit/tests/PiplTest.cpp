@@ -67,7 +67,7 @@ TEST(Pipl, TheBuiltModuleRegistersAsAnExportModule)
     ASSERT_TRUE(pipl.ok) << pipl.fault;
     EXPECT_EQ(CheckExportPipl(pipl), "");
     EXPECT_EQ(PiplName(pipl), std::string("Lumivast ") + LUMIVAST_VERSION_TEXT + "...");
-    EXPECT_EQ(pipl.properties.size(), 6u);
+    EXPECT_EQ(pipl.properties.size(), 7u);
 }
 
 TEST(Pipl, AModuleIsRefusedUnlessItIsAnExportModuleWithPluginMain)

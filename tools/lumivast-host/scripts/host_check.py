@@ -7,7 +7,6 @@ a module that is not an export module, are refused with one line and nothing is 
 reaches the module as a cancel. The progress bar ends full after the complete export and stays
 where the cancel stopped the other.
 """
-import argparse
 import os
 import pwd
 import re
@@ -20,7 +19,7 @@ import time
 import numpy as np
 
 from netpbm_files import write_pam, write_pnm
-from wine_host import (WINE_ENV, host_command, linux_path, output_file, require_prefix, run_host,
+from wine_host import (WINE_ENV, check_arguments, host_command, linux_path, output_file, require_prefix, run_host,
                        selector_results, windows_path)
 
 
@@ -162,12 +161,8 @@ def check_cancel(check, args, work, app_folder):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runner", required=True)
-    parser.add_argument("--bin", required=True)
-    parser.add_argument("--module", required=True)
+    parser = check_arguments(__doc__.splitlines()[0], "a folder for the application, inputs and exports; emptied")
     parser.add_argument("--version", required=True, help="the Lumivast version that the module starts")
-    parser.add_argument("--work", required=True)
     args = parser.parse_args()
     require_prefix()
     shutil.rmtree(args.work, ignore_errors=True)

@@ -12,7 +12,6 @@ compared with the expected floats quantised as pfmtopam does it.
 Uses the build's Wine prefix as it is. With no Plugin.ini there, a complete export ends with
 -30901 from the launcher, which counts as "file complete, launcher not configured".
 """
-import argparse
 import os
 import shutil
 import subprocess
@@ -21,7 +20,7 @@ import sys
 import numpy as np
 
 from netpbm_files import read_export, write_pam, write_pfm, write_pnm
-from wine_host import host_command, linux_path, output_file, require_prefix, run_host, selector_results, windows_path
+from wine_host import check_arguments, host_command, linux_path, output_file, require_prefix, run_host, selector_results, windows_path
 
 # Wider than one chunk: 10000 pixels for up to 3 planes, 7500 for 4.
 WIDTH, HEIGHT = 10007, 3
@@ -169,12 +168,7 @@ def export_case(case, args, folder, rng):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runner", required=True, help="wine64 or wine, by bitness")
-    parser.add_argument("--bin", required=True, help="the build's bin folder")
-    parser.add_argument("--module", required=True, help="the module's file name in the bin folder")
-    parser.add_argument("--work", required=True, help="a folder for inputs and exports; emptied first")
-    args = parser.parse_args()
+    args = check_arguments(__doc__.splitlines()[0], "a folder for inputs and exports; emptied first").parse_args()
     require_prefix()
     shutil.rmtree(args.work, ignore_errors=True)
     rng = np.random.default_rng(6)

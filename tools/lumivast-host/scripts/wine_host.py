@@ -1,4 +1,5 @@
 """Running lumivast-host.exe under Wine and reading what it printed."""
+import argparse
 import os
 import re
 import subprocess
@@ -11,6 +12,17 @@ def require_prefix():
     """The checks run in the prefix that the build made, never in the user's own ~/.wine."""
     if not os.environ.get("WINEPREFIX"):
         sys.exit("WINEPREFIX is not set")
+
+
+def check_arguments(description, work_help):
+    """The command line every check of a build takes: the Wine runner, the bin folder, the
+    module and a work folder."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--runner", required=True, help="wine64 or wine, by bitness")
+    parser.add_argument("--bin", required=True, help="the build's bin folder")
+    parser.add_argument("--module", required=True, help="the module's file name in the bin folder")
+    parser.add_argument("--work", required=True, help=work_help)
+    return parser
 
 
 def windows_path(path):
