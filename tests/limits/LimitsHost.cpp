@@ -10,9 +10,9 @@
 
 #include "FileCheck.h"
 #include "PositionImage.h"
+#include "TestEnv.h"
 #include "bench/ProcessMemory.h"
 #include "tools/lumivast-host/HostSession.h"
-#include "TestEnv.h"
 #include "tools/lumivast-host/ModuleLoader.h"
 
 namespace {
