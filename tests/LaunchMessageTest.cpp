@@ -316,4 +316,71 @@ std::vector<MessageCase> MessageCases()
 INSTANTIATE_TEST_SUITE_P(Failures, LaunchMessage, testing::ValuesIn(MessageCases()),
                          [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
+// A path shortened in a message: its start and its end around "...", the given end kept whole.
+void ExpectShortened(const std::string& shortened, const std::string& path, const std::string& end)
+{
+    SCOPED_TRACE(shortened);
+    size_t cut = shortened.find("...");
+    ASSERT_NE(cut, std::string::npos);
+    ASSERT_LT(shortened.size(), path.size());
+    EXPECT_EQ(shortened.substr(0, cut), path.substr(0, cut));
+    std::string tail = shortened.substr(cut + 3);
+    EXPECT_EQ(tail, path.substr(path.size() - tail.size()));
+    ASSERT_GE(tail.size(), end.size());
+    EXPECT_EQ(tail.substr(tail.size() - end.size()), end);
+}
+
+// The message and what the buffer holds past it.
+std::string FullMessage(const SimHost& host)
+{
+    std::string text = host.ErrorText();
+    EXPECT_LE(text.size(), 255u);
+    EXPECT_TRUE(host.ErrorBufferUntouchedFrom(1 + text.size()));
+    return text;
+}
+
+// An image path of 259 characters, and a command line of 519 with it: the words of the
+// message stay whole, the paths give up their middles.
+TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
+{
+    const std::string importName = "\\LumivastImport\\Sunset.ppm";
+    const std::string executableName = "\\" LUMIVAST_EXECUTABLE_NAME;
+    SimHost host;
+    RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+    std::string temp = FolderOfLength("long temp", 259 - importName.size());
+    PointTempAt(temp);
+    std::string image = temp + importName;
+    ASSERT_EQ(image.size(), 259u);
+    std::string settings = ProfileFolder() + "\\" LUMIVAST_PRODUCT "\\Plugin.ini";
+
+    EXPECT_EQ(host.Export(), kResultLaunch);
+    host.GiveErrorBuffer();
+    ASSERT_EQ(host.Export(), kResultReportString);
+    std::string text = FullMessage(host);
+    std::string start = kProduct + " was not found: " + settings + " does not exist. Install " + kProduct +
+                        " again. The exported image is ";
+    ASSERT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(text.back(), '.');
+    ExpectShortened(text.substr(start.size(), text.size() - start.size() - 1), image, importName);
+
+    std::string install = FolderOfLength("long install", 519 - 5 - image.size() - executableName.size());
+    WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+    host.record.errorString = nullptr;
+    EXPECT_EQ(host.Export(), kResultLaunch);
+    host.GiveErrorBuffer();
+    ASSERT_EQ(host.Export(), kResultReportString);
+    text = FullMessage(host);
+    std::string before = kProduct + " could not be started: the command line for ";
+    std::string between = " and the image would have 519 characters, more than 518. Use a shorter installation or "
+                          "TEMP folder. The exported image is ";
+    ASSERT_EQ(text.substr(0, before.size()), before);
+    size_t middle = text.find(between);
+    ASSERT_NE(middle, std::string::npos) << text;
+    EXPECT_EQ(text.back(), '.');
+    ExpectShortened(text.substr(before.size(), middle - before.size()), install + executableName, executableName);
+    size_t last = middle + between.size();
+    ExpectShortened(text.substr(last, text.size() - last - 1), image, importName);
+    RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+}
+
 } // namespace
