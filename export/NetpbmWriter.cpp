@@ -41,7 +41,8 @@ int16_t OpenOutputFile(ExportContext* context)
     if (FileOpen(context->fileDescriptor, path, true, true)) {
         result = kResultOk;
     } else {
-        ReportFailure(context, result, OpenFailureMessage(path, LastSystemError()));
+        uint32_t error = LastSystemError();
+        ReportFailure(context, result, OpenFailureMessage(path, error));
     }
     return result;
 }
@@ -60,7 +61,8 @@ int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t coun
     if (FileWrite(context->fileDescriptor, data, count)) {
         return kResultOk;
     }
-    ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), LastSystemError()));
+    uint32_t error = LastSystemError();
+    ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), error));
     return kResultWrite;
 }
 
