@@ -73,11 +73,12 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
 }
 
 // The bench host names no application, so Start ends with the launch result once the file
-// is closed; the file is what is measured.
+// is closed (-30904 and the module's message, since the host gives a text buffer); the file
+// is what is measured.
 bool ExportComplete(const ExportTimed& timed, const WriteShape& shape)
 {
     uint64_t pixelBytes = uint64_t{shape.width} * shape.height * shape.outputPixelBytes;
-    bool resultOk = timed.result == kResultOk || timed.result == kResultLaunch;
+    bool resultOk = timed.result == kResultOk || timed.result == kResultReportString;
     if (resultOk && timed.progressCalls == static_cast<int32_t>(shape.height) && !timed.output.path.empty() && timed.output.bytes > pixelBytes &&
         timed.output.bytes - pixelBytes <= kMostHeaderBytes) {
         return true;

@@ -2,6 +2,7 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "entry/FailureMessages.h"
 #include "entry/ResultLatch.h"
 #include "export/ExportLoop.h"
 #include "export/ImageKind.h"
@@ -22,13 +23,26 @@ bool WriteAndCloseImage(ExportContext* context)
     return imageWritten && closed;
 }
 
+void LatchLaunch(ExportContext* context)
+{
+    PathString image(context->outputPath);
+    LaunchFailure failure;
+    int16_t result = LaunchApplication(image, failure);
+    ReportFailure(context, result, LaunchFailureMessage(failure, image));
+}
+
 } // namespace
 
 void HandlePrepare(ExportContext* context)
 {
     ThrowIfNoRecord(context);
     ExportRecord* record = context->exportRecord;
-    if (!ResultLatch(context, CheckHostCoordinates(record))) {
+    int16_t checked = CheckHostCoordinates(record);
+    if (checked == kResultBadMode) {
+        ReportFailure(context, checked, BadImageMessage(record));
+        return;
+    }
+    if (!ResultLatch(context, checked)) {
         return;
     }
     if (record->maxData > kMaxDataCap) {
@@ -42,7 +56,7 @@ void HandleStart(ExportContext* context)
     ThrowIfNoRecord(context);
     if (ResultLatch(context, BuildOutputPath(context)) && ResultLatch(context, OpenOutputFile(context)) &&
         WriteAndCloseImage(context)) {
-        ResultLatch(context, LaunchApplication(PathString(context->outputPath)));
+        LatchLaunch(context);
     }
     ResultLatch(context, ClearHostRect(context));
 }

@@ -121,7 +121,7 @@ struct ExportRecord {
     HostPoint16 tileOrigin;
     void* propertyProcs;
     void* descriptorParameters;
-    void* errorString;
+    void* errorString; // the host's text buffer for a message of the module's, or null
     void* channelPortProcs;
     void* documentInfo;
     void* sSPBasic;
@@ -166,6 +166,7 @@ constexpr int16_t kResultWrite = -20;       // writErr
 constexpr int16_t kResultOpen = -23;        // openErr
 constexpr int16_t kResultBadMode = -30201;  // exportBadMode
 constexpr int16_t kResultLaunch = -30901;   // errPlugInPropertyUndefined
+constexpr int16_t kResultReportString = -30904; // errReportString: the host shows errorString's text
 
 // Image modes the plug-in exports.
 constexpr int16_t kModeGrayScale = 1;

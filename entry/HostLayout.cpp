@@ -32,6 +32,7 @@ LUMIVAST_HOST_OFFSET(ExportRecord, rowBytes, 820, 840);
 LUMIVAST_HOST_OFFSET(ExportRecord, filename, 824, 844);
 LUMIVAST_HOST_OFFSET(ExportRecord, handleProcs, 1168, 1224);
 LUMIVAST_HOST_OFFSET(ExportRecord, advanceState, 1180, 1248);
+LUMIVAST_HOST_OFFSET(ExportRecord, errorString, 1216, 1304);
 LUMIVAST_HOST_OFFSET(ExportRecord, HostSupports32BitCoordinates, 1256, 1372);
 LUMIVAST_HOST_OFFSET(ExportRecord, PluginUsing32BitCoordinates, 1260, 1376);
 LUMIVAST_HOST_OFFSET(ExportRecord, imageSize32, 1264, 1380);

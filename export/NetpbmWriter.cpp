@@ -4,6 +4,7 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "entry/FailureMessages.h"
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
 #include "export/NetpbmHeader.h"
@@ -23,6 +24,12 @@ int16_t WriteSizeLines(ExportContext* context)
     return result;
 }
 
+// The path field need not be terminated; it is read no further than its 260 characters.
+PathString OutputPath(const ExportContext* context)
+{
+    return PathString(context->outputPath, strnlen(context->outputPath, sizeof(context->outputPath)));
+}
+
 } // namespace
 
 int16_t OpenOutputFile(ExportContext* context)
@@ -30,10 +37,12 @@ int16_t OpenOutputFile(ExportContext* context)
     ThrowIfNull(context);
     int16_t result = kResultOpen;
     context->fileDescriptor = -1;
-    // The path field need not be terminated; it is read no further than its 260 characters.
-    PathString path(context->outputPath, strnlen(context->outputPath, sizeof(context->outputPath)));
+    PathString path = OutputPath(context);
     if (FileOpen(context->fileDescriptor, path, true, true)) {
         result = kResultOk;
+    } else {
+        uint32_t error = LastSystemError();
+        ReportFailure(context, result, OpenFailureMessage(path, error));
     }
     return result;
 }
@@ -48,7 +57,13 @@ int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t coun
 {
     ThrowIfNull(context);
     ThrowIfNull(data);
-    return FileWrite(context->fileDescriptor, data, count) ? kResultOk : kResultWrite;
+    ClearSystemError();
+    if (FileWrite(context->fileDescriptor, data, count)) {
+        return kResultOk;
+    }
+    uint32_t error = LastSystemError();
+    ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), error));
+    return kResultWrite;
 }
 
 int16_t WriteText(ExportContext* context, const char* text)

@@ -29,11 +29,40 @@ bool IsSeparator(char character)
 
 // Only an absolute folder is used, so that the started program never depends on the host's
 // current folder or the search path; a quotation mark would split the command line.
-bool IsUsableFolder(const PathString& folder)
+ELaunchFault FolderFault(const PathString& folder)
 {
     bool drive = folder.size() >= 3 && IsDriveLetter(folder[0]) && folder[1] == ':' && IsSeparator(folder[2]);
     bool network = folder.size() >= 2 && IsSeparator(folder[0]) && IsSeparator(folder[1]);
-    return (drive || network) && folder.find('"') == PathString::npos;
+    if (folder.empty()) {
+        return LaunchFolderEmpty;
+    }
+    if (folder.find('"') != PathString::npos) {
+        return LaunchFolderQuoted;
+    }
+    return drive || network ? LaunchNoFault : LaunchFolderRelative;
+}
+
+// Why the settings gave no value: what the reader refused, or what it did not read.
+ELaunchFault SettingsFault(const SettingsFile& settings)
+{
+    switch (settings.fault) {
+    case SettingsNotOpened:
+        return LaunchSettingsNotOpened;
+    case SettingsEmpty:
+        return LaunchSettingsEmpty;
+    case SettingsTooLong:
+        return LaunchSettingsTooLong;
+    case SettingsShortRead:
+        return LaunchSettingsShortRead;
+    case SettingsNoLineEnd:
+        return LaunchSettingsNoLineEnd;
+    default:
+        break;
+    }
+    if (!settings.unreadText) {
+        return LaunchSettingsNoKey;
+    }
+    return settings.entryCount == kSettingsMaxEntries ? LaunchSettingsEntryLimit : LaunchSettingsLastLine;
 }
 
 PathString Quoted(const PathString& text)
@@ -42,10 +71,12 @@ PathString Quoted(const PathString& text)
 }
 
 // The line must fit whole: a cut line would start the program with a wrong argument.
-bool BuildCommandLine(char (&buffer)[kCommandLineSize], const PathString& executable, const PathString& image)
+bool BuildCommandLine(char (&buffer)[kCommandLineSize], const PathString& executable, const PathString& image,
+                      LaunchFailure& failure)
 {
     PathString line = Quoted(executable) + " " + Quoted(image);
     if (line.size() >= kCommandLineSize) {
+        failure = {LaunchLineTooLong, executable, "", static_cast<uint32_t>(line.size())};
         return false;
     }
     FillBytes(buffer, sizeof(buffer), 0);
@@ -53,7 +84,7 @@ bool BuildCommandLine(char (&buffer)[kCommandLineSize], const PathString& execut
     return true;
 }
 
-bool StartProcess(char* commandLine)
+bool StartProcess(char* commandLine, const PathString& executable, LaunchFailure& failure)
 {
     STARTUPINFOA startup;
     FillBytes(&startup, sizeof(startup), 0);
@@ -62,6 +93,7 @@ bool StartProcess(char* commandLine)
     FillBytes(&process, sizeof(process), 0);
     if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, TRUE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
                         &startup, &process)) {
+        failure = {LaunchNotStarted, executable, "", GetLastError()};
         return false;
     }
     CloseHandle(process.hProcess);
@@ -83,33 +115,41 @@ bool GetProfileFolder(PathString& folder)
     return true;
 }
 
-bool LocateApplication(PathString& folder)
+bool LocateApplication(PathString& folder, LaunchFailure& failure)
 {
     SettingsFile& settings = GetSettingsFile();
     folder.clear();
     PathString profile;
     if (!GetProfileFolder(profile)) {
+        failure.fault = LaunchNoProfile;
         return false;
     }
-    PathString settingsPath = JoinPath(JoinPath(profile, LUMIVAST_SETTINGS_FOLDER), kSettingsFileName);
-    if (!settings.Load(settingsPath.c_str())) {
+    failure.path = JoinPath(JoinPath(profile, LUMIVAST_SETTINGS_FOLDER), kSettingsFileName);
+    const char* value = settings.Load(failure.path.c_str()) ? settings.Lookup(kSection, kKey, nullptr) : nullptr;
+    if (value == nullptr) {
+        failure.fault = SettingsFault(settings);
+        failure.number = settings.openError;
         return false;
     }
-    const char* value = settings.Lookup(kSection, kKey, nullptr);
-    if (value == nullptr || !IsUsableFolder(value)) {
+    failure.value = value;
+    failure.fault = FolderFault(failure.value);
+    if (failure.fault != LaunchNoFault) {
         return false;
     }
     folder = AddTrailingBackslash(value);
     return true;
 }
 
-int16_t LaunchApplication(const PathString& imagePath)
+int16_t LaunchApplication(const PathString& imagePath, LaunchFailure& failure)
 {
     PathString folder;
     char commandLine[kCommandLineSize];
-    if (!LocateApplication(folder) ||
-        !BuildCommandLine(commandLine, JoinPath(folder, LUMIVAST_EXECUTABLE_NAME), imagePath) ||
-        !StartProcess(commandLine)) {
+    if (!LocateApplication(folder, failure)) {
+        return kResultLaunch;
+    }
+    PathString executable = JoinPath(folder, LUMIVAST_EXECUTABLE_NAME);
+    if (!BuildCommandLine(commandLine, executable, imagePath, failure) ||
+        !StartProcess(commandLine, executable, failure)) {
         return kResultLaunch;
     }
     return kResultOk;

@@ -10,6 +10,17 @@ enum ESettingsKind : uint32_t {
     KeyEntry = 2,
 };
 
+// Why the last Load gave false, or why a lookup may have found nothing.
+enum ESettingsFault : uint32_t {
+    SettingsNoFault = 0,
+    SettingsNotOpened = 1, // the system's error is in openError
+    SettingsEmpty = 2,
+    SettingsTooLong = 3,
+    SettingsShortRead = 4,
+    SettingsNoLineEnd = 5, // no CR LF at all, so no line was read
+    SettingsNoEntry = 6,   // lines, but none of them a section or key line
+};
+
 constexpr uint32_t kSettingsNoOffset = 0xFFFFFFFF;
 constexpr uint32_t kSettingsMaxEntries = 16;
 constexpr uint32_t kSettingsTextSize = 1024;
@@ -30,6 +41,9 @@ struct SettingsFile {
     uint32_t entryCount;
     SettingsEntry entries[kSettingsMaxEntries];
     char text[kSettingsTextSize];
+    uint32_t fault;      // an ESettingsFault
+    uint32_t openError;  // the system's error when the file did not open, else 0
+    bool unreadText;     // something other than blanks follows the last line read
 
     SettingsFile();
     // True when the file was read and at least one entry was recorded.

@@ -70,6 +70,17 @@ bool IsValidEntry(const SettingsEntry& entry)
            (entry.kind == SectionEntry || (entry.kind == KeyEntry && entry.valueOffset != kSettingsNoOffset));
 }
 
+// Anything but blanks and line ends in the rest of the text.
+bool HoldsText(const char* text)
+{
+    for (; *text != '\0'; ++text) {
+        if (!IsBlank(*text) && *text != '\r' && *text != '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Cuts the text into lines and records up to 16 entries; true when any was recorded.
 bool ParseLines(SettingsFile& settings)
 {
@@ -90,6 +101,10 @@ bool ParseLines(SettingsFile& settings)
         if (settings.entryCount == kSettingsMaxEntries) {
             break;
         }
+    }
+    settings.unreadText = HoldsText(cursor);
+    if (!recorded) {
+        settings.fault = cursor == settings.text ? SettingsNoLineEnd : SettingsNoEntry;
     }
     return recorded;
 }
@@ -117,6 +132,7 @@ bool ParseSettingsText(SettingsFile& settings)
     ThrowIf(settings.dataLength >= kSettingsTextSize);
     settings.text[settings.dataLength] = '\0';
     settings.entryCount = 0;
+    settings.fault = SettingsNoFault;
     return ParseLines(settings);
 }
 
@@ -151,6 +167,9 @@ void SettingsFile::Unload()
 {
     dataLength = 0;
     entryCount = 0;
+    fault = SettingsNoFault;
+    openError = 0;
+    unreadText = false;
     for (SettingsEntry& entry : entries) {
         entry = kEmptyEntry;
     }

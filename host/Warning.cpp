@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "handoff/MessageText.h"
 #include "handoff/SafeBuffer.h"
-#include "host/ModuleInstance.h"
+#include "host/ModuleStrings.h"
 
 namespace {
 
@@ -12,35 +13,11 @@ constexpr int kTemplateBufferSize = 255;
 constexpr size_t kMaxWarningLength = 254;
 constexpr int kAdvanceStateHostVersion = 3; // written with one decimal: 3.0
 
-std::string LoadTemplate(UINT stringNumber)
-{
-    char buffer[kTemplateBufferSize];
-    FillBytes(buffer, sizeof(buffer), 0);
-    if (stringNumber > 0) {
-        LoadStringA(GetModuleInstance(), stringNumber, buffer, kTemplateBufferSize);
-    }
-    buffer[kTemplateBufferSize - 1] = '\0';
-    return buffer;
-}
-
 // ^1 and ^2 become the argument texts (an absent one counts as empty), ^0 becomes nothing;
 // every other caret stays as it is.
-std::string ReplacePlaceholders(const std::string& text, const char* first, const char* second)
+std::string ReplaceArguments(const std::string& text, const char* first, const char* second)
 {
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '^' && (next == '0' || next == '1' || next == '2')) {
-            const char* argument = next == '1' ? first : next == '2' ? second : nullptr;
-            if (argument != nullptr) {
-                result += argument;
-            }
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
+    return ReplacePlaceholders(text, {first != nullptr ? first : "", second != nullptr ? second : ""});
 }
 
 } // namespace
@@ -60,7 +37,7 @@ bool RequireAdvanceState(AdvanceStateProc advanceState)
 
 int ShowWarning(HWND owner, UINT stringNumber, const char* first, const char* second)
 {
-    std::string text = ReplacePlaceholders(LoadTemplate(stringNumber), first, second);
+    std::string text = ReplaceArguments(LoadModuleString(stringNumber, kTemplateBufferSize), first, second);
     if (text.size() > kMaxWarningLength) {
         text.resize(kMaxWarningLength);
     }

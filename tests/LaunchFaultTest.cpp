@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ExpectedImage.h"
+#include "FaultEnv.h"
 #include "HostState.h"
 #include "MemoryExhaustion.h"
 #include "SimHost.h"
@@ -45,8 +46,7 @@ public:
     SimHost host;
     std::string temp;
     std::string install;
-    HANDLE holder = nullptr;
-    HANDLE release = nullptr;
+    HeldFile holder;
     std::unique_ptr<MemoryExhaustion> exhaustion;
 
     void SetUp() override
@@ -62,10 +62,10 @@ public:
 
     void TearDown() override
     {
-        if (holder != nullptr) {
+        if (holder.process != nullptr) {
             ReleaseOutput();
         }
-        RunUnixCommand("umount -l '" + ToUnixPath(Import()) + "' 2>/dev/null");
+        UnmountLazily(Import());
         RemoveTree(ProfileFolder() + "\\Lumivast 3");
         RemoveTree(ProfileFolder() + "\\Lumivast 4");
     }
@@ -75,39 +75,21 @@ public:
     std::string Expected() const { return ExpectedFile(host.image); }
 
     // The import folder becomes a file system of its own, in memory.
-    void MountImport(const std::string& options)
-    {
-        CreateDirectoryA(Import().c_str(), nullptr);
-        ASSERT_EQ(RunUnixCommand("mount -t tmpfs -o " + options + " tmpfs '" + ToUnixPath(Import()) + "'"), 0);
-    }
+    void MountImport(const std::string& options) { ASSERT_TRUE(MountTmpfs(Import(), options)); }
 
-    // A plain unmount fails while any file in it is open.
-    void UnmountImport() { EXPECT_EQ(RunUnixCommand("umount '" + ToUnixPath(Import()) + "'"), 0); }
+    void UnmountImport() { EXPECT_TRUE(Unmount(Import())); }
 
     void HoldOutput()
     {
         CreateDirectoryA(Import().c_str(), nullptr);
         WriteWholeFile(Output(), "held");
-        release = CreateEventA(nullptr, TRUE, FALSE, kHoldEvent);
-        HANDLE held = CreateEventA(nullptr, TRUE, FALSE, (std::string(kHoldEvent) + " held").c_str());
-        std::string line = "\"" + BinFolder() + "\\HoldFile.exe\" \"" + Output() + "\" \"" + kHoldEvent + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        CloseHandle(process.hThread);
-        holder = process.hProcess;
-        EXPECT_EQ(WaitForSingleObject(held, 30000), WAIT_OBJECT_0);
-        CloseHandle(held);
+        holder = HoldFile(Output(), kHoldEvent);
+        EXPECT_NE(holder.process, nullptr);
     }
 
     void ReleaseOutput()
     {
-        SetEvent(release);
-        EXPECT_EQ(WaitForSingleObject(holder, 30000), WAIT_OBJECT_0);
-        CloseHandle(holder);
-        CloseHandle(release);
-        holder = nullptr;
+        EXPECT_TRUE(ReleaseFile(holder));
         EXPECT_EQ(ReadWholeFile(Output()), "held");
     }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ExpectedImage.h"
+#include "StandInEnv.h"
 #include "TestEnv.h"
 #include "Variant.h"
 
@@ -45,6 +46,7 @@ constexpr size_t kHostSig = At(1092, 1112);
 constexpr size_t kPlatformData = At(1148, 1184);
 constexpr size_t kHandleProcs = At(1168, 1224);
 constexpr size_t kAdvanceState = At(1180, 1248);
+constexpr size_t kErrorString = At(1216, 1304);
 constexpr size_t kHostSupports32 = At(1256, 1372);
 constexpr size_t kPluginUsing32 = At(1260, 1376);
 constexpr size_t kImageSize32 = At(1264, 1380);
@@ -356,6 +358,38 @@ TEST(PublishedLayout, ContinueIsRefusedAndClearsTheRequest)
         EXPECT_EQ(host.Get<int32_t>(kTheRect32 + 4 * edge), 0) << edge;
     }
     EXPECT_EQ(ForeignChanges(before, host.record), std::vector<size_t>{});
+}
+
+// The host's text buffer where the published record points to it: the module's message goes
+// there, and the record itself keeps every byte that is not the module's to write.
+TEST(PublishedLayout, MessagesGoIntoTheBufferThatErrorStringNames)
+{
+    std::string temp = UseTempFolder("layout-message");
+    PublishedHost host;
+    std::array<unsigned char, 512> text;
+    text.fill(0xFF);
+    host.Put<void*>(kErrorString, text.data());
+    auto message = [&] { return std::string(reinterpret_cast<const char*>(text.data() + 1), text[0]); };
+
+    host.SetImage(PatternImage(4, 8, 4, 2, 2)); // CMYK
+    auto before = host.record;
+    EXPECT_EQ(host.Call(kPrepare), -30904);
+    EXPECT_EQ(message(), LUMIVAST_PRODUCT " cannot export this image: it is CMYK, 8 bits per channel. Convert it to "
+                         "Grayscale or RGB Color with 8, 16 or 32 bits per channel (Image > Mode) and export again.");
+    EXPECT_EQ(host.record, before);
+
+    text.fill(0xFF);
+    host.SetImage(PatternImage(3, 8, 3, 2, 2));
+    ASSERT_EQ(host.Call(kPrepare), 0);
+    before = host.record;
+    EXPECT_EQ(host.Call(kStart), -30904); // this prefix names no application
+    EXPECT_EQ(message(), LUMIVAST_PRODUCT " was not found: " + ProfileFolder() + "\\" LUMIVAST_PRODUCT
+                         "\\Plugin.ini does not exist. Install " LUMIVAST_PRODUCT " again. The exported image is " +
+                         ImportFolder(temp) + "\\Layout.ppm.");
+    EXPECT_EQ(ForeignChanges(before, host.record), std::vector<size_t>{});
+    for (size_t i = 1 + text[0]; i < text.size(); ++i) {
+        ASSERT_EQ(text[i], 0xFF) << i;
+    }
 }
 
 } // namespace

@@ -84,3 +84,32 @@ TEST_F(SettingsParse, DataLengthBeyondTheTextIsAGuardViolation)
     settings->dataLength = kSettingsTextSize;
     ExpectGuard([&] { ParseSettingsText(*settings); });
 }
+
+// What the parser tells about a text from which nothing was found: whether it read a line at
+// all, and whether text is left behind its last line.
+TEST_F(SettingsParse, SaysWhatItDidNotRead)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loaded;
+        uint32_t fault;
+        bool unreadText;
+    };
+    const Case cases[] = {
+        {"line feeds only", "[General]\nApplicationPath=x\n", false, SettingsNoLineEnd, true},
+        {"one line without an end", "[General]", false, SettingsNoLineEnd, true},
+        {"lines of plain text", "plain\r\ntext\r\n", false, SettingsNoEntry, false},
+        {"plain text, then a key without an end", "plain\r\nApplicationPath=x", false, SettingsNoEntry, true},
+        {"last line without an end", "[General]\r\nApplicationPath=x", true, SettingsNoFault, true},
+        {"blanks and line feeds after the last line", "[General]\r\n \t\n\r", true, SettingsNoFault, false},
+        {"seventeen entries", "[General]\r\n" + Lines(16, "Key"), true, SettingsNoFault, true},
+        {"sixteen entries", "[General]\r\n" + Lines(15, "Key"), true, SettingsNoFault, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LoadSettingsBytes(*settings, c.bytes), c.loaded);
+        EXPECT_EQ(settings->fault, c.fault);
+        EXPECT_EQ(settings->unreadText, c.unreadText);
+    }
+}

@@ -111,6 +111,27 @@ void SimHost::SetDocumentName(const std::string& name)
     SetRecordDocumentName(record, name);
 }
 
+void SimHost::GiveErrorBuffer()
+{
+    errorBuffer.fill(0xFF);
+    record.errorString = errorBuffer.data();
+}
+
+std::string SimHost::ErrorText() const
+{
+    return std::string(reinterpret_cast<const char*>(errorBuffer.data() + 1), errorBuffer[0]);
+}
+
+bool SimHost::ErrorBufferUntouchedFrom(size_t first) const
+{
+    for (size_t i = first; i < errorBuffer.size(); ++i) {
+        if (errorBuffer[i] != 0xFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void SimHost::Raw(int16_t selector, void* recordPointer, intptr_t* dataCell, int16_t* result)
 {
     current = this;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -59,6 +60,13 @@ public:
     void UseSuite(SuiteVariant variant);
     void SetImage(const SimImage& image);
     void SetDocumentName(const std::string& name);
+    // Gives the record a text buffer for the module's message, every byte 0xFF first; the
+    // buffer is followed by as many bytes again, so that a write past its 256 shows.
+    void GiveErrorBuffer();
+    // The message in the buffer: its length byte and that many characters.
+    std::string ErrorText() const;
+    // True when no byte from the first on has changed.
+    bool ErrorBufferUntouchedFrom(size_t first) const;
 
     int16_t Call(int16_t selector);
     // Prepare, Start and Finish; the first non-zero result, or 0.
@@ -76,6 +84,7 @@ public:
     intptr_t data = 0;
     SuiteCounts counts;
     SimImage image;
+    std::array<unsigned char, 512> errorBuffer{};
 
     // What the module asked for and was told.
     std::vector<ChunkSeen> requests;

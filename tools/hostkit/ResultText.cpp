@@ -23,6 +23,8 @@ const char* DescribeResult(int16_t code)
         return "unsupported image: mode, depth or channel count";
     case kResultLaunch:
         return "Lumivast not found or not started";
+    case kResultReportString:
+        return "the module's own message, in the host's text buffer";
     default:
         return "not a code of the plug-in: an error of the host's advanceState, passed on";
     }

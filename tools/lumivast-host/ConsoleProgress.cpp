@@ -35,10 +35,9 @@ std::string FormatProgress(int32_t done, int32_t total, int cells)
 }
 
 // The module reports row r of h once that row is written, so its last report is h - 1 of h.
-// -30901 comes once the file is complete: only the application was not started.
-std::string FinalProgress(int32_t done, int32_t total, int16_t result, int cells)
+std::string FinalProgress(int32_t done, int32_t total, int16_t result, bool complete, int cells)
 {
-    if (result == kResultOk || result == kResultLaunch) {
+    if (complete) {
         return FormatProgress(total, total, cells);
     }
     return FormatProgress(done, total, cells) + (result == kResultCancel ? ", cancelled" : ", stopped by an error");
@@ -57,10 +56,10 @@ void ShowProgress(int32_t done, int32_t total)
     }
 }
 
-void EndProgress(int16_t result)
+void EndProgress(int16_t result, bool complete)
 {
     if (drawn) {
-        Draw(FinalProgress(lastDone, lastTotal, result, kCells) + "\n");
+        Draw(FinalProgress(lastDone, lastTotal, result, complete, kCells) + "\n");
         drawn = false;
         shownPercent = -1;
     }

@@ -9,11 +9,11 @@
 std::string FormatProgress(int32_t done, int32_t total, int cells);
 // The bar as it stays once the selector gave result, after done of total was reported last:
 // full when the file is complete, else where the export stopped and why.
-std::string FinalProgress(int32_t done, int32_t total, int16_t result, int cells);
+std::string FinalProgress(int32_t done, int32_t total, int16_t result, bool complete, int cells);
 
 // Redraws the bar in place.
 void ShowProgress(int32_t done, int32_t total);
 // Draws the final bar for the selector's result and ends its line, when a bar was drawn.
-void EndProgress(int16_t result);
+void EndProgress(int16_t result, bool complete);
 
 #endif

@@ -19,10 +19,17 @@ int Refuse(const std::string& subject, const std::string& fault)
     return kExitRefused;
 }
 
-void PrintResult(const char* selector, int16_t result)
+void PrintResult(const char* selector, int16_t result, const std::string& meaning)
 {
-    std::printf("%-9s %d (%s)\n", selector, result, DescribeResult(result));
+    std::printf("%-9s %d (%s)\n", selector, result, meaning.c_str());
     std::fflush(stdout);
+}
+
+// A file of this export that the image reader takes whole.
+bool OutputComplete()
+{
+    OutputFile output = FindOutputFile(HostImportFolder());
+    return !output.path.empty() && ReadImageFile(output.path).ok;
 }
 
 std::string DescribeImage(const HostImage& image)
@@ -49,8 +56,11 @@ int16_t RunExportSelectors(HostSession& session)
     for (Step step : {Step{"Prepare:", kSelectorPrepare}, Step{"Start:", kSelectorStart},
                       Step{"Finish:", kSelectorFinish}}) {
         int16_t result = CallSelector(session, step.selector);
-        EndProgress(result);
-        PrintResult(step.name, result);
+        // -30901 comes only once the file is complete; behind -30904 may be any failure.
+        bool complete = result == kResultOk || result == kResultLaunch ||
+                        (result == kResultReportString && OutputComplete());
+        EndProgress(result, complete);
+        PrintResult(step.name, result, ResultMeaning(session, result));
         if (result != kResultOk) {
             return result;
         }
@@ -101,7 +111,7 @@ int RunHost(const HostOptions& options)
     int16_t result = kResultOk;
     if (options.about) {
         result = CallAbout(loaded.pluginMain);
-        PrintResult("About:", result);
+        PrintResult("About:", result, DescribeResult(result));
     }
     if (result == kResultOk && !options.imagePath.empty()) {
         std::printf("Image:    %s: %s\n", options.imagePath.c_str(), DescribeImage(read.image).c_str());

@@ -7,6 +7,7 @@
 #include "tools/hostkit/ChunkServer.h"
 #include "tools/hostkit/HandleBlocks.h"
 #include "tools/hostkit/HostRecord.h"
+#include "tools/hostkit/ResultText.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage ima
     record.advanceState = AdvanceState;
     record.abortProc = Abort;
     record.progressProc = Progress;
+    record.errorString = session.errorText;
     SetRecordDocumentName(record, documentName);
 }
 
@@ -56,6 +58,14 @@ int16_t CallSelector(HostSession& session, int16_t selector)
     session.pluginMain(selector, &session.record, &session.data, &result);
     activeSession = nullptr;
     return result;
+}
+
+std::string ResultMeaning(const HostSession& session, int16_t result)
+{
+    if (result == kResultReportString) {
+        return std::string(reinterpret_cast<const char*>(session.errorText + 1), session.errorText[0]);
+    }
+    return DescribeResult(result);
 }
 
 void EndSession(HostSession& session)

@@ -18,11 +18,14 @@ struct HostSession {
     HandleProcs suite{};
     intptr_t data = 0;
     std::vector<uint8_t> served;
+    unsigned char errorText[256]{}; // the buffer for the module's own message, as the host gives one
 };
 
 // Sets up the record for the image; the session must stay in place while selectors run.
 void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage image, const std::string& documentName);
 int16_t CallSelector(HostSession& session, int16_t selector);
+// What the selector's result means: the module's own message for -30904, else the code's meaning.
+std::string ResultMeaning(const HostSession& session, int16_t result);
 // Gives up the module's block in the data cell; the host owns it.
 void EndSession(HostSession& session);
 

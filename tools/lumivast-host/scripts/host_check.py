@@ -2,7 +2,8 @@
 """The host program as a user meets it, in a Wine prefix of its own.
 
 A complete export reaches the stand-in Lumivast application through a Plugin.ini in the
-prefix's profile folder; an input file that is malformed, truncated or of another format, and
+prefix's profile folder; without it, Start gives -30904 and the module's message, which the
+host prints; an input file that is malformed, truncated or of another format, and
 a module that is not an export module, are refused with one line and nothing is exported; Ctrl+C
 reaches the module as a cancel. The progress bar ends full after the complete export and stays
 where the cancel stopped the other.
@@ -36,15 +37,19 @@ class Check:
             print("FAIL %s %s" % (name, detail))
 
 
+def settings_file(args):
+    """The profile's Plugin.ini of this module's Lumivast, on the Linux side."""
+    user = pwd.getpwuid(os.getuid()).pw_name
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", user, "Lumivast %s" % args.version, "Plugin.ini")
+
+
 def install_standin(args, app_folder):
     """The stand-in copied in as the application, and the profile's Plugin.ini pointing at it."""
     product = "Lumivast %s" % args.version
     os.makedirs(app_folder)
     shutil.copy(os.path.join(args.bin, product + ".exe"), app_folder)
-    user = pwd.getpwuid(os.getuid()).pw_name
-    settings = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", user, product)
-    os.makedirs(settings, exist_ok=True)
-    with open(os.path.join(settings, "Plugin.ini"), "wb") as f:
+    os.makedirs(os.path.dirname(settings_file(args)), exist_ok=True)
+    with open(settings_file(args), "wb") as f:
         f.write(b"[General]\r\nApplicationPath=%s\r\n" % windows_path(app_folder).encode())
 
 
@@ -85,6 +90,32 @@ def check_complete_export(check, args, work, app_folder):
     preview = os.path.join(app_folder, "launch-preview.png")
     check.expect("the application writes a PNG preview",
                  os.path.exists(preview) and open(preview, "rb").read(8) == b"\x89PNG\r\n\x1a\n")
+
+
+def check_missing_settings(check, args, work):
+    """The module's message in the host's words, as lumivast-host prints it; the file is complete."""
+    image = os.path.join(work, "small.ppm")
+    write_pnm(image, np.zeros((2, 3, 3), dtype=np.int64), 255)
+    # On the prefix's drive C:, so that the message needs no shortening wherever the build is.
+    temp = os.path.join(os.environ["WINEPREFIX"], "drive_c", "no-settings")
+    shutil.rmtree(temp, ignore_errors=True)
+    os.makedirs(temp)
+    settings = settings_file(args)
+    os.rename(settings, settings + ".away")
+    try:
+        done = run_host(host_command(args.runner, args.bin, args.module, image, "--temp", "C:\\no-settings"))
+    finally:
+        os.rename(settings + ".away", settings)
+    shutil.rmtree(temp)
+    user = pwd.getpwuid(os.getuid()).pw_name
+    product = "Lumivast %s" % args.version
+    exported = "C:\\no-settings\\LumivastImport\\small.ppm"
+    line = ("Start:    -30904 (%s was not found: C:\\users\\%s\\%s\\Plugin.ini does not exist. Install %s again. "
+            "The exported image is %s.)\n" % (product, user, product, product, exported))
+    check.expect("without Plugin.ini the export exits 1", done.returncode == 1, str(done.returncode))
+    check.expect("Start prints the module's message", line in done.stdout, done.stdout)
+    check.expect("the bar ends full for the complete file", final_bar(done.stderr).endswith("] 100% (2 of 2)"),
+                 repr(done.stderr))
 
 
 def check_refused_images(check, args, work):
@@ -171,6 +202,7 @@ def main():
     install_standin(args, app_folder)
     check = Check()
     check_complete_export(check, args, args.work, app_folder)
+    check_missing_settings(check, args, args.work)
     check_refused_images(check, args, args.work)
     check_refused_modules(check, args, args.work)
     check_cancel(check, args, args.work, app_folder)

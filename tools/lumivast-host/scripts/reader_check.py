@@ -10,9 +10,11 @@ a PFM only at its default maximum value of 255 (see read_with_netpbm), so its fl
 compared with the expected floats quantised as pfmtopam does it.
 
 Uses the build's Wine prefix as it is. With no Plugin.ini there, a complete export ends with
--30901 from the launcher, which counts as "file complete, launcher not configured".
+-30904 and the module's message that Lumivast was not found (the host program gives the text
+buffer), which counts as "file complete, launcher not configured".
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,7 +22,8 @@ import sys
 import numpy as np
 
 from netpbm_files import read_export, write_pam, write_pfm, write_pnm
-from wine_host import check_arguments, host_command, linux_path, output_file, require_prefix, run_host, selector_results, windows_path
+from wine_host import (check_arguments, host_command, linux_path, output_file, require_prefix, run_host,
+                       selector_meanings, selector_results, windows_path)
 
 # Wider than one chunk: 10000 pixels for up to 3 planes, 7500 for 4.
 WIDTH, HEIGHT = 10007, 3
@@ -158,7 +161,8 @@ def export_case(case, args, folder, rng):
     done = run_host(command)
     results = selector_results(done.stdout)
     start = results.get("Start")
-    if results.get("Prepare") != 0 or start not in (0, -30901):
+    not_found = start == -30904 and re.match(r"Lumivast \d was not found: ", selector_meanings(done.stdout)["Start"])
+    if results.get("Prepare") != 0 or not (start == 0 or not_found):
         raise RuntimeError("host gave %s\n%s%s" % (results, done.stdout, done.stderr))
     exported = output_file(done.stdout)
     if exported is None:

@@ -53,6 +53,11 @@ def selector_results(stdout):
     return {name: int(code) for name, code in re.findall(r"^(About|Prepare|Start|Finish):\s+(-?\d+) \(", stdout, re.M)}
 
 
+def selector_meanings(stdout):
+    """What each selector's result means as printed; for -30904, the module's own message."""
+    return dict(re.findall(r"^(About|Prepare|Start|Finish):\s+-?\d+ \((.*)\)$", stdout, re.M))
+
+
 def output_file(stdout):
     """The exported file that the host reported, as a Windows path, or None."""
     match = re.search(r"^Output:\s+(.*) \((\d+) bytes\)$", stdout, re.M)

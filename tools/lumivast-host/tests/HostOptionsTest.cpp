@@ -73,18 +73,21 @@ TEST(ConsoleProgress, FinalBarIsFullOnlyForACompleteFile)
     struct Case {
         int32_t done;
         int16_t result;
+        bool complete;
         std::string bar;
     };
     const Case cases[] = {
-        {39, kResultOk, "[##########] 100% (40 of 40)"},
-        {39, kResultLaunch, "[##########] 100% (40 of 40)"},
-        {16, kResultCancel, "[####------] 40% (16 of 40), cancelled"},
-        {0, kResultCancel, "[----------] 0% (0 of 40), cancelled"},
-        {39, kResultWrite, "[#########-] 97% (39 of 40), stopped by an error"},
-        {20, kResultParam, "[#####-----] 50% (20 of 40), stopped by an error"},
+        {39, kResultOk, true, "[##########] 100% (40 of 40)"},
+        {39, kResultLaunch, true, "[##########] 100% (40 of 40)"},
+        {39, kResultReportString, true, "[##########] 100% (40 of 40)"},
+        {39, kResultReportString, false, "[#########-] 97% (39 of 40), stopped by an error"},
+        {16, kResultCancel, false, "[####------] 40% (16 of 40), cancelled"},
+        {0, kResultCancel, false, "[----------] 0% (0 of 40), cancelled"},
+        {39, kResultWrite, false, "[#########-] 97% (39 of 40), stopped by an error"},
+        {20, kResultParam, false, "[#####-----] 50% (20 of 40), stopped by an error"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FinalProgress(c.done, 40, c.result, 10), c.bar) << c.result;
+        EXPECT_EQ(FinalProgress(c.done, 40, c.result, c.complete, 10), c.bar) << c.result;
     }
 }
 

@@ -1,0 +1,112 @@
+#include "entry/FailureMessages.h"
+
+#include <windows.h>
+
+#include "entry/Error.h"
+#include "export/ImageKind.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// A string table text with its one placeholder filled in.
+MessageValue FilledTableValue(uint32_t text, const std::string& value)
+{
+    return {ReplacePlaceholders(TableValue(text).text, {value}), false};
+}
+
+MessageValue ModeValue(int16_t mode)
+{
+    if (mode >= 0 && mode < LUMIVAST_NAMED_MODES) {
+        return TableValue(static_cast<uint32_t>(LUMIVAST_TEXT_MODE_NAMES + mode));
+    }
+    return FilledTableValue(LUMIVAST_TEXT_OTHER_MODE, std::to_string(mode));
+}
+
+MessageValue DepthValue(int16_t depth)
+{
+    return depth == 1 ? TableValue(LUMIVAST_TEXT_ONE_BIT) : FilledTableValue(LUMIVAST_TEXT_DEPTH, std::to_string(depth));
+}
+
+// A mode and depth that are exported but with fewer planes than the mode's colours.
+bool TooFewChannels(const ExportRecord* record)
+{
+    ExportRecord full = *record;
+    full.planes = 3;
+    return GetImageKind(&full) != kKindNone;
+}
+
+bool IsMissingFile(uint32_t error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+FailureMessage SettingsMessage(uint32_t text, const LaunchFailure& failure, const PathString& imagePath)
+{
+    return {text, {PathValue(failure.path), PathValue(imagePath)}};
+}
+
+} // namespace
+
+FailureMessage BadImageMessage(const ExportRecord* record)
+{
+    ThrowIfNull(record);
+    FailureMessage message{LUMIVAST_TEXT_BAD_MODE, {ModeValue(record->imageMode), DepthValue(record->depth)}};
+    if (TooFewChannels(record)) {
+        message.text = LUMIVAST_TEXT_FEW_CHANNELS;
+        message.values.push_back(NumberValue(record->planes));
+    }
+    return message;
+}
+
+FailureMessage OpenFailureMessage(const PathString& path, uint32_t error)
+{
+    bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    uint32_t text = held ? LUMIVAST_TEXT_OPEN_HELD : LUMIVAST_TEXT_OPEN_FAILED;
+    return {text, {PathValue(path), SystemErrorValue(error)}};
+}
+
+// A write that the system takes only in part reports no error of its own; what it could not
+// take did not fit on the disk.
+FailureMessage WriteFailureMessage(const PathString& path, uint32_t error)
+{
+    uint32_t reason = error == ERROR_SUCCESS ? ERROR_DISK_FULL : error;
+    return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
+}
+
+FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathString& imagePath)
+{
+    switch (failure.fault) {
+    case LaunchSettingsNotOpened:
+        if (IsMissingFile(failure.number)) {
+            return SettingsMessage(LUMIVAST_TEXT_SETTINGS_MISSING, failure, imagePath);
+        }
+        return {LUMIVAST_TEXT_SETTINGS_UNREADABLE,
+                {PathValue(failure.path), SystemErrorValue(failure.number), PathValue(imagePath)}};
+    case LaunchSettingsEmpty:
+        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_EMPTY, failure, imagePath);
+    case LaunchSettingsTooLong:
+        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_TOO_LONG, failure, imagePath);
+    case LaunchSettingsNoLineEnd:
+        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_NO_LINE_END, failure, imagePath);
+    case LaunchSettingsLastLine:
+        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_LAST_LINE, failure, imagePath);
+    case LaunchSettingsEntryLimit:
+        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_ENTRY_LIMIT, failure, imagePath);
+    case LaunchSettingsNoKey:
+        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_NO_KEY, failure, imagePath);
+    case LaunchFolderEmpty:
+        return SettingsMessage(LUMIVAST_TEXT_FOLDER_EMPTY, failure, imagePath);
+    case LaunchFolderQuoted:
+        return SettingsMessage(LUMIVAST_TEXT_FOLDER_QUOTED, failure, imagePath);
+    case LaunchFolderRelative:
+        return {LUMIVAST_TEXT_FOLDER_RELATIVE, {PathValue(failure.path), PathValue(failure.value), PathValue(imagePath)}};
+    case LaunchLineTooLong:
+        return {LUMIVAST_TEXT_LINE_TOO_LONG,
+                {PathValue(failure.path), NumberValue(static_cast<int32_t>(failure.number)), PathValue(imagePath)}};
+    case LaunchNotStarted:
+        return {LUMIVAST_TEXT_NOT_STARTED,
+                {PathValue(failure.path), SystemErrorValue(failure.number), PathValue(imagePath)}};
+    default:
+        return {0, {}};
+    }
+}

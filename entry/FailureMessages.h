@@ -1,0 +1,19 @@
+// Which words go with which failure that the user can act on.
+#ifndef LUMIVAST_FAILURE_MESSAGES_H
+#define LUMIVAST_FAILURE_MESSAGES_H
+
+#include <cstdint>
+
+#include "entry/FailureReport.h"
+#include "entry/HostApi.h"
+#include "handoff/Launcher.h"
+
+// The image's mode and depth as the user knows them, and what to convert it to.
+FailureMessage BadImageMessage(const ExportRecord* record);
+FailureMessage OpenFailureMessage(const PathString& path, uint32_t error);
+FailureMessage WriteFailureMessage(const PathString& path, uint32_t error);
+// Where Lumivast was looked for and why it was not started; no text for a fault that the
+// user cannot act on.
+FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathString& imagePath);
+
+#endif

@@ -1,0 +1,386 @@
+// The failures a user can act on, through the built module, with a host that gives a text
+// buffer: the result -30904 and the message byte for byte, nothing written past it; the same
+// failures without a buffer give the codes alone. Every other failure keeps its code and
+// leaves the buffer alone. The system's words are Wine's.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ExpectedImage.h"
+#include "FaultEnv.h"
+#include "SimHost.h"
+#include "StandInEnv.h"
+#include "TestEnv.h"
+#include "Variant.h"
+
+namespace {
+
+const std::string kProduct = LUMIVAST_PRODUCT;
+constexpr char kHoldEvent[] = "LaunchMessageTest hold";
+constexpr int16_t kAdvanceStateError = -4242;
+
+class LaunchMessage;
+
+struct MessageCase {
+    std::string name;
+    int16_t code; // what a host without a buffer gets
+    std::function<void(LaunchMessage&)> arrange;
+    std::function<std::string(LaunchMessage&)> message; // null: the code alone, also with a buffer
+    std::function<void(LaunchMessage&)> undo;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The Unix side of a path on drive C: of this prefix, as drive Z: shows it.
+std::string OnDriveZ(const std::string& path)
+{
+    std::string prefix = std::getenv("WINEPREFIX");
+    for (char& c : prefix) {
+        c = c == '/' ? '\\' : c;
+    }
+    return "Z:" + prefix + "\\drive_c" + path.substr(2);
+}
+
+class LaunchMessage : public testing::TestWithParam<MessageCase> {
+public:
+    SimHost host;
+    // On drive C:, so that the messages stay short wherever the build tree is.
+    std::string root = "C:\\m\\" + GetParam().name;
+    std::string temp = root + "\\temp";
+    std::string install;
+    HeldFile holder;
+    HANDLE link = INVALID_HANDLE_VALUE;
+
+    void SetUp() override
+    {
+        RemoveTree(ProfileFolder() + "\\Lumivast 3");
+        RemoveTree(ProfileFolder() + "\\Lumivast 4");
+        RemoveTree(root);
+        CreateDirectoryA("C:\\m", nullptr);
+        CreateDirectoryA(root.c_str(), nullptr);
+        CreateDirectoryA(temp.c_str(), nullptr);
+        PointTempAt(temp);
+        install = InstallStandIn("install");
+        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+        host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 5));
+    }
+
+    void TearDown() override
+    {
+        if (holder.process != nullptr) {
+            ReleaseFile(holder);
+        }
+        if (link != INVALID_HANDLE_VALUE) {
+            CloseHandle(link);
+            RemoveLink(OnDriveZ(Image()));
+        }
+        UnmountLazily(OnDriveZ(Import()));
+        RemoveTree(SettingsFolder());
+        RemoveTree(root);
+    }
+
+    std::string Import() const { return temp + "\\LumivastImport"; }
+    std::string Image() const { return Import() + "\\Sunset.ppm"; }
+    static std::string SettingsFolder() { return ProfileFolder() + "\\" LUMIVAST_PRODUCT; }
+    static std::string Settings() { return SettingsFolder() + "\\Plugin.ini"; }
+
+    void WriteRawSettings(const std::string& bytes)
+    {
+        RemoveTree(SettingsFolder());
+        WriteSettings(LUMIVAST_PRODUCT, bytes);
+    }
+
+    // A folder of this case that holds a file under the program's name, or nothing.
+    std::string ProgramFolder(const char* contents)
+    {
+        std::string folder = root + "\\app";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        if (contents != nullptr) {
+            WriteWholeFile(folder + "\\" LUMIVAST_EXECUTABLE_NAME, contents);
+        }
+        WriteRawSettings(SettingsFor(folder));
+        return folder;
+    }
+
+    // "Lumivast 4 was not found: <before><the settings file><after><the image>."
+    std::string NotFound(const std::string& before, const std::string& after) const
+    {
+        return kProduct + " was not found: " + before + Settings() + after + Image() + ".";
+    }
+
+    std::string BadImage(const std::string& kind) const
+    {
+        return kProduct + " cannot export this image: it is " + kind +
+               ". Convert it to Grayscale or RGB Color with 8, 16 or 32 bits per channel (Image > Mode) and export again.";
+    }
+};
+
+TEST_P(LaunchMessage, ComesWithItsFailureOnlyWhenTheHostGivesABuffer)
+{
+    const MessageCase& c = GetParam();
+    c.arrange(*this);
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(host.Export(), c.code);
+    EXPECT_EQ(host.record.errorString, nullptr);
+
+    host.GiveErrorBuffer();
+    host.requests.clear(); // the faults count the requests of one export
+    int16_t result = host.Export();
+    if (c.message) {
+        std::string expected = c.message(*this);
+        ASSERT_LE(expected.size(), 255u);
+        EXPECT_EQ(result, kResultReportString);
+        EXPECT_EQ(host.errorBuffer[0], expected.size());
+        EXPECT_EQ(host.ErrorText(), expected);
+        EXPECT_TRUE(host.ErrorBufferUntouchedFrom(1 + expected.size()));
+    } else {
+        EXPECT_EQ(result, c.code);
+        EXPECT_TRUE(host.ErrorBufferUntouchedFrom(0));
+    }
+    if (c.undo) {
+        c.undo(*this);
+    }
+}
+
+MessageCase ImageCase(const std::string& name, int16_t mode, int16_t depth, int16_t planes, const std::string& kind)
+{
+    return {name, kResultBadMode,
+            [=](LaunchMessage& f) { f.host.SetImage(SimImage::Make(mode, depth, planes, 3, 2)); },
+            [=](LaunchMessage& f) { return f.BadImage(kind); }, nullptr};
+}
+
+// The settings file as the bytes, or, when they are null, the good one with the change made
+// to it; the installation is the stand-in, so that only the fault in the file stops the start.
+MessageCase SettingsCase(const std::string& name, std::function<std::string(LaunchMessage&)> bytes,
+                         const std::string& before, const std::string& after)
+{
+    return {name, kResultLaunch, [=](LaunchMessage& f) { f.WriteRawSettings(bytes(f)); },
+            [=](LaunchMessage& f) { return f.NotFound(before, after); }, nullptr};
+}
+
+MessageCase SettingsCase(const std::string& name, const std::string& bytes, const std::string& before,
+                         const std::string& after)
+{
+    return SettingsCase(name, [=](LaunchMessage&) { return bytes; }, before, after);
+}
+
+std::vector<MessageCase> MessageCases()
+{
+    const std::string again = ". Install " + kProduct + " again. The exported image is ";
+    std::string lengthFiller = "[General]\r\n" + std::string(1023 - 13, 'x') + "\r\n";
+    std::string sixteenFirst = "[General]\r\n";
+    for (int key = 1; key <= 15; ++key) {
+        sixteenFirst += "Key" + std::to_string(key) + "=x\r\n";
+    }
+    return {
+        ImageCase("Cmyk8", 4, 8, 4, "CMYK, 8 bits per channel"),
+        ImageCase("Lab16", 12, 16, 3, "Lab, 16 bits per channel"),
+        ImageCase("Bitmap", 0, 1, 1, "Bitmap, 1 bit per channel"),
+        ImageCase("Indexed", 2, 8, 1, "Indexed Color, 8 bits per channel"),
+        ImageCase("Multichannel16", 14, 16, 2, "Multichannel, 16 bits per channel"),
+        ImageCase("UnknownMode", 20, 8, 3, "mode 20, 8 bits per channel"),
+        ImageCase("Rgb12Bits", 3, 12, 3, "RGB, 12 bits per channel"),
+        {"RgbWithTwoChannels", kResultBadMode,
+         [](LaunchMessage& f) { f.host.SetImage(SimImage::Make(kModeRGB, 8, 2, 3, 2)); },
+         [](LaunchMessage& f) {
+             return kProduct + " cannot export this image: it is RGB, 8 bits per channel, with only 2 channels. Convert "
+                               "it to Grayscale or RGB Color with 8, 16 or 32 bits per channel (Image > Mode) and export again.";
+         },
+         nullptr},
+
+        {"OutputHeldByAnotherProgram", kResultOpen,
+         [](LaunchMessage& f) {
+             CreateDirectoryA(f.Import().c_str(), nullptr);
+             f.holder = HoldFile(f.Image(), kHoldEvent);
+             ASSERT_NE(f.holder.process, nullptr);
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: " + f.Image() +
+                    " cannot be opened: Sharing violation. Another program is writing or holds it: close it, or wait "
+                    "until it is done, and export again.";
+         },
+         nullptr},
+        {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchMessage& f) { WriteWholeFile(f.Import(), "plain"); },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: " + f.Image() + " cannot be opened: Path not found. Nothing was written.";
+         },
+         nullptr},
+        {"ImportFolderReadOnly", kResultOpen,
+         [](LaunchMessage& f) {
+             ASSERT_TRUE(MountTmpfs(OnDriveZ(f.Import()), "size=1m,ro"));
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: " + f.Image() + " cannot be opened: Access denied. Nothing was written.";
+         },
+         [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
+        // The output name is a link to /dev/full, held open so that the folder purge keeps it.
+        {"DiskFullAtTheFirstWrite", kResultWrite,
+         [](LaunchMessage& f) {
+             CreateDirectoryA(f.Import().c_str(), nullptr);
+             ASSERT_TRUE(LinkToDevFull(OnDriveZ(f.Image())));
+             f.link = CreateFileA(f.Image().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+             ASSERT_NE(f.link, INVALID_HANDLE_VALUE);
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not write the image completely to " + f.Image() +
+                    ": Disk full. The incomplete file stays there until the next export; " + kProduct + " was not started.";
+         },
+         nullptr},
+        // The system takes the first chunk whole and the second only in part, without an error.
+        {"DiskFullInTheMiddleOfARow", kResultWrite,
+         [](LaunchMessage& f) {
+             ASSERT_TRUE(MountTmpfs(OnDriveZ(f.Import()), "size=64k"));
+             f.host.SetImage(PatternImage(kModeRGB, 8, 3, 11000, 3));
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not write the image completely to " + f.Image() +
+                    ": Disk full. The incomplete file stays there until the next export; " + kProduct + " was not started.";
+         },
+         [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
+
+        {"NoSettingsFolder", kResultLaunch, [](LaunchMessage& f) { RemoveTree(f.SettingsFolder()); },
+         [=](LaunchMessage& f) { return f.NotFound("", " does not exist" + again); }, nullptr},
+        {"NoSettingsFile", kResultLaunch, [](LaunchMessage& f) { DeleteFileA(f.Settings().c_str()); },
+         [=](LaunchMessage& f) { return f.NotFound("", " does not exist" + again); }, nullptr},
+        {"SettingsFileIsAFolder", kResultLaunch,
+         [](LaunchMessage& f) {
+             DeleteFileA(f.Settings().c_str());
+             CreateDirectoryA(f.Settings().c_str(), nullptr);
+         },
+         [](LaunchMessage& f) { return f.NotFound("", " cannot be read: Access denied. The exported image is "); },
+         nullptr},
+        SettingsCase("SettingsEmpty", "", "", " is empty" + again),
+        SettingsCase("SettingsTooLong", lengthFiller, "",
+                     " is longer than the 1022 bytes the plug-in reads. The exported image is "),
+        SettingsCase("SettingsWithLineFeedsOnly", "[General]\nApplicationPath=C:\\x\n", "no line of ",
+                     " ends with CR LF, the only line end the plug-in reads. The exported image is "),
+        SettingsCase("SettingsWithoutKey", "[General]\r\nInstallPath=C:\\x\r\n", "",
+                     " has no ApplicationPath in its [General] section" + again),
+        SettingsCase(
+            "LastLineWithoutLineEnd",
+            [](LaunchMessage& f) { return "[General]\r\nApplicationPath=" + f.install; }, "the last line of ",
+            " has no line end (CR LF), so it is not read. The exported image is "),
+        SettingsCase(
+            "KeyAfterSixteenEntries",
+            [=](LaunchMessage& f) { return sixteenFirst + "ApplicationPath=" + f.install + "\r\n"; },
+            "the plug-in reads the first 16 section and key lines of ",
+            ", and ApplicationPath in [General] is not among them. The exported image is "),
+        SettingsCase("FolderEmpty", "[General]\r\nApplicationPath=\r\n", "ApplicationPath in ", " is empty" + again),
+        SettingsCase("FolderQuoted", "[General]\r\nApplicationPath=\"C:\\Program Files\\Lumivast\"\r\n",
+                     "ApplicationPath in ",
+                     " has a quotation mark; write the folder without one. The exported image is "),
+        SettingsCase("FolderRelative", "[General]\r\nApplicationPath=.\\Lumivast\r\n", "ApplicationPath in ",
+                     " is .\\Lumivast, not a folder that starts with a drive (C:\\) or two backslashes "
+                     "(\\\\server). The exported image is "),
+        {"ProgramMissing", kResultLaunch, [](LaunchMessage& f) { f.ProgramFolder(nullptr); },
+         [](LaunchMessage& f) {
+             return kProduct + " could not be started: " + f.root + "\\app\\" LUMIVAST_EXECUTABLE_NAME
+                               ": File not found. The exported image is " + f.Image() + ".";
+         },
+         nullptr},
+        {"ProgramIsNoProgram", kResultLaunch, [](LaunchMessage& f) { f.ProgramFolder("not a program"); },
+         [](LaunchMessage& f) {
+             return kProduct + " could not be started: " + f.root + "\\app\\" LUMIVAST_EXECUTABLE_NAME
+                               ": Bad EXE format for the file. The exported image is " + f.Image() + ".";
+         },
+         nullptr},
+
+        // Not the user's to fix: the codes alone.
+        {"Cancel", kResultCancel, [](LaunchMessage& f) { f.host.cancelAtRequest = 1; }, nullptr, nullptr},
+        {"HostError", kAdvanceStateError,
+         [](LaunchMessage& f) {
+             f.host.failAtRequest = 2;
+             f.host.failCode = kAdvanceStateError;
+         },
+         nullptr, nullptr},
+        {"TemporaryFolderMissing", kResultParam, [](LaunchMessage& f) { PointTempAt(f.root + "\\missing"); }, nullptr,
+         nullptr},
+        {"NoMemoryForTheContext", kResultMemory, [](LaunchMessage& f) { f.host.UseSuite(SuiteVariant::NewFails); },
+         nullptr, nullptr},
+        {"GuardFails", kResultGuard, [](LaunchMessage& f) { f.host.serveNullData = true; }, nullptr, nullptr},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, LaunchMessage, testing::ValuesIn(MessageCases()),
+                         [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+// A path shortened in a message: its start and its end around "...", the given end kept whole.
+void ExpectShortened(const std::string& shortened, const std::string& path, const std::string& end)
+{
+    SCOPED_TRACE(shortened);
+    size_t cut = shortened.find("...");
+    ASSERT_NE(cut, std::string::npos);
+    ASSERT_LT(shortened.size(), path.size());
+    EXPECT_EQ(shortened.substr(0, cut), path.substr(0, cut));
+    std::string tail = shortened.substr(cut + 3);
+    EXPECT_EQ(tail, path.substr(path.size() - tail.size()));
+    ASSERT_GE(tail.size(), end.size());
+    EXPECT_EQ(tail.substr(tail.size() - end.size()), end);
+}
+
+// The message and what the buffer holds past it.
+std::string FullMessage(const SimHost& host)
+{
+    std::string text = host.ErrorText();
+    EXPECT_LE(text.size(), 255u);
+    EXPECT_TRUE(host.ErrorBufferUntouchedFrom(1 + text.size()));
+    return text;
+}
+
+// An image path of 259 characters, and a command line of 519 with it: the words of the
+// message stay whole, the paths give up their middles.
+TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
+{
+    const std::string importName = "\\LumivastImport\\Sunset.ppm";
+    const std::string executableName = "\\" LUMIVAST_EXECUTABLE_NAME;
+    SimHost host;
+    RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+    std::string temp = FolderOfLength("long temp", 259 - importName.size());
+    PointTempAt(temp);
+    std::string image = temp + importName;
+    ASSERT_EQ(image.size(), 259u);
+    std::string settings = ProfileFolder() + "\\" LUMIVAST_PRODUCT "\\Plugin.ini";
+
+    EXPECT_EQ(host.Export(), kResultLaunch);
+    host.GiveErrorBuffer();
+    ASSERT_EQ(host.Export(), kResultReportString);
+    std::string text = FullMessage(host);
+    std::string start = kProduct + " was not found: " + settings + " does not exist. Install " + kProduct +
+                        " again. The exported image is ";
+    ASSERT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(text.back(), '.');
+    ExpectShortened(text.substr(start.size(), text.size() - start.size() - 1), image, importName);
+
+    std::string install = FolderOfLength("long install", 519 - 5 - image.size() - executableName.size());
+    WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
+    host.record.errorString = nullptr;
+    EXPECT_EQ(host.Export(), kResultLaunch);
+    host.GiveErrorBuffer();
+    ASSERT_EQ(host.Export(), kResultReportString);
+    text = FullMessage(host);
+    std::string before = kProduct + " could not be started: the command line for ";
+    std::string between = " and the image would have 519 characters, more than 518. Use a shorter installation or "
+                          "TEMP folder. The exported image is ";
+    ASSERT_EQ(text.substr(0, before.size()), before);
+    size_t middle = text.find(between);
+    ASSERT_NE(middle, std::string::npos) << text;
+    EXPECT_EQ(text.back(), '.');
+    ExpectShortened(text.substr(before.size(), middle - before.size()), install + executableName, executableName);
+    size_t last = middle + between.size();
+    ExpectShortened(text.substr(last, text.size() - last - 1), image, importName);
+    RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+}
+
+} // namespace
