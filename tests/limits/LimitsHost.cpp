@@ -82,7 +82,7 @@ int16_t RunSelectors(HostSession& session)
     for (auto [name, selector] : {std::pair{"prepare", kSelectorPrepare}, std::pair{"start", kSelectorStart},
                                   std::pair{"finish", kSelectorFinish}}) {
         int16_t result = CallSelector(session, selector);
-        std::printf("%s=%d\n", name, result);
+        std::printf("%s=%d\n%s_meaning=%s\n", name, result, name, ResultMeaning(session, result).c_str());
         if (result != 0) {
             return result;
         }

@@ -102,8 +102,10 @@ def faults_of(case, seen):
         return [f"the host could not export (exit {seen['exit']}): {seen.get('module', seen['stderr'])}"]
     faults = []
     start = int(seen.get("start", 1))
-    # Without a Plugin.ini in the prefix a complete export ends with -30901, only after the file was closed.
-    if int(seen["prepare"]) != 0 or start not in (0, -30901) or (start == 0 and int(seen.get("finish", 1)) != 0):
+    # Without a Plugin.ini in the prefix a complete export ends, only after the file was closed, with
+    # the module's message that Lumivast was not found (-30901 where the host gives no buffer).
+    not_found = start == -30901 or (start == -30904 and " was not found: " in seen.get("start_meaning", ""))
+    if int(seen["prepare"]) != 0 or not (start == 0 or not_found) or (start == 0 and int(seen.get("finish", 1)) != 0):
         faults.append(f"results: prepare {seen['prepare']}, start {seen.get('start')}, finish {seen.get('finish')}")
     if seen.get("check") != "ok":
         faults.append(f"file: {seen.get('check')}")
