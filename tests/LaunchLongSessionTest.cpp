@@ -85,6 +85,24 @@ size_t PrivateBytes()
     return total;
 }
 
+// The bytes in use in every heap of the process, the run-time's too: a small leak hides in
+// pages that are committed already, but not here.
+size_t HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    size_t total = 0;
+    for (HANDLE heap : heaps) {
+        HeapLock(heap);
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry)) {
+            total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
+        }
+        HeapUnlock(heap);
+    }
+    return total;
+}
+
 struct HandleEntry {
     void* object;
     ULONG_PTR process;
@@ -142,6 +160,7 @@ BOOL CALLBACK CountOwnWindow(HWND window, LPARAM counter)
 
 struct Holdings {
     size_t privateBytes;
+    size_t heapBytes;
     size_t handles;
     DWORD gdiObjects; // 0 under Wine, which does not count them
     DWORD userObjects;
@@ -152,20 +171,26 @@ Holdings Measure()
 {
     size_t windows = 0;
     EnumWindows(CountOwnWindow, reinterpret_cast<LPARAM>(&windows));
-    return {PrivateBytes(), OpenHandles(), GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+    return {PrivateBytes(), HeapBytesInUse(), OpenHandles(), GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
             GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), windows};
 }
 
 void Print(const char* when, int exports, const Holdings& h)
 {
-    std::printf("%s %4d exports: private %zu bytes, %zu handles, %lu GDI and %lu USER objects, %zu windows\n", when,
-                exports, h.privateBytes, h.handles, h.gdiObjects, h.userObjects, h.windows);
+    std::printf("%s %4d exports: private %zu bytes (%zu in heap blocks), %zu handles, %lu GDI and %lu USER objects, "
+                "%zu windows\n",
+                when, exports, h.privateBytes, h.heapBytes, h.handles, h.gdiObjects, h.userObjects, h.windows);
 }
 
-// The heap settles into blocks of its own sizes once every case has run; what a leak of one
-// small allocation per export would add over the remaining 980 exports (60 kB for 64 bytes)
-// is more than this, and it is some pages above what the test's own bookkeeping moves.
-constexpr size_t kPrivateTolerance = 32 * 1024;
+// Private bytes come in whole pages that the heap keeps committed, so a small leak hides in
+// them for long; the bytes in heap blocks show it. Once every case has run, private bytes stay
+// flat to the byte; heap blocks too, but for 24 bytes per About box (2.4 kB over the session)
+// that appear with the module's box only, whose calls into the system are balanced (its
+// activation context alone, or message boxes, leave nothing). A leak of 9 bytes per export
+// would pass the heap tolerance over the 980 exports after the first 20; a lost conversion
+// buffer or image chunk would pass the private one many times over.
+constexpr size_t kPrivateTolerance = 64 * 1024;
+constexpr size_t kHeapTolerance = 8 * 1024;
 
 class LongSession : public testing::Test {
 protected:
@@ -282,6 +307,7 @@ TEST_F(LongSession, ThousandExportsAndHundredAboutBoxesHoldNoMoreThanTheFirstTwe
     Print("after", kExports, last);
     EXPECT_EQ(abouts, kExports / kAboutEvery);
     EXPECT_LE(last.privateBytes, settled.privateBytes + kPrivateTolerance);
+    EXPECT_LE(last.heapBytes, settled.heapBytes + kHeapTolerance);
     EXPECT_LE(last.handles, settled.handles);
     EXPECT_LE(last.gdiObjects, settled.gdiObjects);
     EXPECT_LE(last.userObjects, settled.userObjects);
