@@ -184,11 +184,12 @@ void Print(const char* when, int exports, const Holdings& h)
 
 // Private bytes come in whole pages that the heap keeps committed, so a small leak hides in
 // them for long; the bytes in heap blocks show it. Once every case has run, private bytes stay
-// flat to the byte; heap blocks too, but for 24 bytes per About box (2.4 kB over the session)
-// that appear with the module's box only, whose calls into the system are balanced (its
-// activation context alone, or message boxes, leave nothing). A leak of 9 bytes per export
-// would pass the heap tolerance over the 980 exports after the first 20; a lost conversion
-// buffer or image chunk would pass the private one many times over.
+// flat to the byte; heap blocks too, but for three pointers per About box (2.4 kB over the
+// session in 64 bits) that Wine keeps for a dialog made while the module's activation context
+// is active: the same calls made by another program grow the same, and the dialog
+// without the context none. A leak of 9 bytes per export would pass the heap tolerance over the
+// 980 exports after the first 20; a lost conversion buffer or pixel chunk would pass the
+// private one many times over.
 constexpr size_t kPrivateTolerance = 64 * 1024;
 constexpr size_t kHeapTolerance = 8 * 1024;
 
