@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 
 #include "entry/Error.h"
@@ -20,14 +21,19 @@ void ThrowIfUnusable(int32_t descriptor, const void* data, uint32_t count)
 bool FileOpen(int32_t& descriptor, const PathString& path, bool create, bool write)
 {
     ThrowIf(path.empty());
-    // Untranslated, and the plain open, which denies other openers nothing.
     int flags = _O_BINARY | (write ? _O_WRONLY : _O_RDONLY);
     int permission = 0;
     if (create) {
         flags |= _O_CREAT | _O_TRUNC;
         permission = _S_IREAD | _S_IWRITE;
     }
-    descriptor = _open(path.c_str(), flags, permission);
+    // A writer keeps every other writer out, so that a second export of the same name (another
+    // host process shares the import folder) fails instead of writing into this file; readers
+    // may open it meanwhile.
+    int sharing = write ? _SH_DENYWR : _SH_DENYNO;
+    if (_sopen_s(&descriptor, path.c_str(), flags, sharing, permission) != 0) {
+        descriptor = -1;
+    }
     return descriptor != -1;
 }
 

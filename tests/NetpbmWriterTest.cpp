@@ -76,13 +76,26 @@ TEST_F(NetpbmWriter, OpenCutsAnExistingFileToLengthZero)
     EXPECT_EQ(Written(), "new");
 }
 
-TEST_F(NetpbmWriter, OpenLetsOthersReadAndWriteTheFile)
+// Another export of the same name, in another host process, must not write into this file.
+TEST_F(NetpbmWriter, OpenLetsOthersReadTheFileButNotWriteIt)
 {
     ASSERT_EQ(OpenOutputFile(&context), 0);
-    HANDLE other = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_NE(other, INVALID_HANDLE_VALUE);
-    CloseHandle(other);
+    ASSERT_EQ(WriteText(&context, "first"), 0);
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(reader, INVALID_HANDLE_VALUE);
+    CloseHandle(reader);
+    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    if (writer != INVALID_HANDLE_VALUE) {
+        CloseHandle(writer);
+    }
+
+    ExportContext second = context;
+    EXPECT_EQ(OpenOutputFile(&second), kResultOpen);
+    EXPECT_EQ(second.fileDescriptor, -1);
+    EXPECT_EQ(Written(), "first");
 }
 
 TEST_F(NetpbmWriter, FileThatCannotBeOpenedGivesOpenError)
