@@ -3,7 +3,8 @@
 
 Both are started together, many rounds. With different document names both files are complete
 and both applications start. With the same name one export writes the file whole and starts its
-application; the other ends with -23, writes nothing into that file and starts nothing.
+application; the other fails to open it (-23, which comes as -30904 with the module's message
+since the host gives a text buffer), writes nothing into that file and starts nothing.
 """
 import argparse
 import glob
@@ -19,7 +20,7 @@ import numpy as np
 
 from host_check import Check, install_standin, wait_for_report
 from netpbm_files import write_pam
-from wine_host import WINE_ENV, require_prefix, selector_results, windows_path
+from wine_host import WINE_ENV, require_prefix, selector_meanings, selector_results, windows_path
 
 RUNNERS = {0x8664: "/usr/lib/wine/wine64", 0x14C: "/usr/lib/wine/wine"}
 # Long enough to write that both exports overlap although Wine starts each at its own pace.
@@ -72,7 +73,8 @@ def digest(path):
 
 
 def export_together(sides, documents, temp, round_):
-    """Both hosts started at once, in turns the one or the other first; each one's Start result."""
+    """Both hosts started at once, in turns the one or the other first; each one's Start result and
+    what it means (the module's own message for -30904)."""
     for side in sides:
         if os.path.exists(side.report()):
             os.remove(side.report())
@@ -82,7 +84,9 @@ def export_together(sides, documents, temp, round_):
     for index in order:
         hosts[index] = subprocess.Popen(sides[index].command(documents[index], temp), stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, env=env)
-    return [selector_results(hosts[index].communicate(timeout=300)[0]).get("Start") for index in (0, 1)]
+    outputs = [hosts[index].communicate(timeout=300)[0] for index in (0, 1)]
+    return ([selector_results(out).get("Start") for out in outputs],
+            [selector_meanings(out).get("Start", "") for out in outputs])
 
 
 def imported(temp, document):
@@ -92,7 +96,7 @@ def imported(temp, document):
 def check_different_names(check, sides, temp, rounds):
     documents = ("First.psd", "Second.psd")
     for round_ in range(rounds):
-        starts = export_together(sides, documents, temp, round_)
+        starts, _ = export_together(sides, documents, temp, round_)
         label = "different names, round %d" % round_
         check.expect("%s: both exports give 0" % label, starts == [0, 0], str(starts))
         for side, document in zip(sides, documents):
@@ -108,15 +112,21 @@ def check_different_names(check, sides, temp, rounds):
 def check_same_name(check, sides, temp, rounds):
     path = imported(temp, "Same.psd")
     for round_ in range(rounds):
-        starts = export_together(sides, ("Same.psd", "Same.psd"), temp, round_)
+        starts, meanings = export_together(sides, ("Same.psd", "Same.psd"), temp, round_)
         label = "same name, round %d" % round_
         found = digest(path)
         content = next((side.name for side in sides if side.expected == found), "neither image")
         print("%s: Start gave %s; the file is %s" % (label, starts, content))
-        check.expect("%s: one export gives 0, the other -23" % label, sorted(starts) == [-23, 0], str(starts))
+        # The host gives a text buffer, so the open error -23 comes as -30904 with the module's message.
+        check.expect("%s: one export gives 0, the other the open error" % label, sorted(starts) == [-30904, 0],
+                     str(starts))
         if 0 not in starts:
             continue
         winner = sides[starts.index(0)]
+        loser_meaning = meanings[1 - starts.index(0)]
+        check.expect("%s: the other says the file is being written by another program" % label,
+                     "cannot be opened" in loser_meaning and "Another program is writing or holds it" in loser_meaning,
+                     loser_meaning)
         check.expect("%s: the file is the image of the export that gave 0" % label, found == winner.expected)
         report = wait_for_report(winner.report())
         check.expect("%s: its application finds the file complete" % label, report.get("image-complete") == "yes",
