@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 from package_check import MODULES, ROOT, check_export, make_package
@@ -44,16 +45,34 @@ class Prefix:
         shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
         subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path], check=True)
+        # One server for all the case's programs: each one starts in a fraction of the time.
+        self.server("-p")
+
+    def server(self, *options):
+        subprocess.run(["/usr/lib/wine/wineserver", *options], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def linux(self, windows):
         """A path on drive C: of the prefix."""
         assert windows[:3].upper() == "C:\\", windows
         return os.path.join(self.path, "drive_c", *windows[3:].split("\\"))
 
-    def run(self, runner, *command, stdin=None):
-        done = subprocess.run([runner, *command], env=self.env, stdin=stdin, capture_output=True, text=True, timeout=300)
-        # An uninstaller goes on from a copy of itself: wait for every process of the prefix.
-        subprocess.run(["/usr/lib/wine/wineserver", "-w"], env=self.env, check=True)
+    def run(self, runner, *command):
+        """The program's exit code and output. The output goes through files: Wine's own
+        processes, which stay with the server, would hold a pipe open."""
+        with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+            code = subprocess.run([runner, *command], env=self.env, stdout=out, stderr=err, timeout=300).returncode
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(command, code, out.read(), err.read())
+
+    def uninstall(self, *command):
+        """The uninstaller goes on from a copy of itself: this waits for every process of the
+        prefix, under a server that ends with the last one."""
+        self.server("-k")
+        done = self.run(WINE32, *command)
+        self.server("-w")
+        self.server("-p")
         return done
 
     def register(self, host):
@@ -171,9 +190,10 @@ def held_module(case):
     open(old, "wb").write(b"the module of an earlier installation")
     before = case.prefix.files()
     holder = subprocess.Popen([WINE64, os.path.join(case.args.build_root, "x64", "bin", "HoldFile.exe"), TARGET32],
-                              env=case.prefix.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                              env=case.prefix.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              text=True)
     held = holder.stdout.readline() == "held\n"
-    code = subprocess.run([WINE32, case.args.setup, "/S"], env=case.prefix.env).returncode
+    code = case.install()
     holder.stdin.close()
     holder.wait(timeout=60)
     case.check.expect("the module is held while the installer runs", held)
@@ -229,7 +249,7 @@ def uninstall(case):
     command = re.fullmatch(r'"([^"]+)" (/S)', (case.prefix.values(ENTRY) or {}).get("QuietUninstallString", ""))
     case.check.expect("the entry has a quiet uninstall command", command is not None)
     if command:
-        case.check.expect("the quiet uninstall exits with 0", case.prefix.run(WINE32, *command.groups()).returncode == 0)
+        case.check.expect("the quiet uninstall exits with 0", case.prefix.uninstall(*command.groups()).returncode == 0)
     after = case.prefix.files()
     left = dict(before, **{case.prefix.relative(ntpath.dirname(TARGET64)): None,
                            case.prefix.relative(ntpath.dirname(TARGET64) + r"\notes.txt"): open(notes, "rb").read()})
@@ -244,7 +264,10 @@ CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module,
 
 def run_case(args):
     case = Case(args)
-    CASES[args.case](case)
+    try:
+        CASES[args.case](case)
+    finally:
+        case.prefix.server("-k")
     print("%d passed, %d failed" % (case.check.passed, len(case.check.failures)))
     if not case.check.failures:
         shutil.rmtree(args.work)
@@ -269,17 +292,19 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
 
     def one(name):
-        return subprocess.run([sys.executable, "-B", __file__, "--build-root", args.build_root, "--case", name,
+        start = time.monotonic()
+        done = subprocess.run([sys.executable, "-B", __file__, "--build-root", args.build_root, "--case", name,
                                "--setup", setup, "--version", version, "--work", os.path.join(work, name)],
                               capture_output=True, text=True)
+        return done, time.monotonic() - start
 
     with ThreadPoolExecutor(len(CASES)) as pool:
         results = list(pool.map(one, CASES))
-    for name, done in zip(CASES, results):
-        print("-- %s: %s" % (name, done.stdout.strip().replace("\n", "\n   ")))
+    for name, (done, seconds) in zip(CASES, results):
+        print("-- %s (%.0f s): %s" % (name, seconds, done.stdout.strip().replace("\n", "\n   ")))
         if done.stderr:
             print("   " + done.stderr.strip().replace("\n", "\n   "))
-    return 1 if any(done.returncode for done in results) else 0
+    return 1 if any(done.returncode for done, _ in results) else 0
 
 
 if __name__ == "__main__":
