@@ -244,15 +244,15 @@ def uninstall(case):
     open(theirs, "wb").write(b"someone else's plug-in")
     before = case.prefix.files()
     case.check.expect("a silent installation exits with 0", case.install() == 0)
-    notes = case.prefix.linux(ntpath.dirname(TARGET64) + r"\notes.txt")
-    open(notes, "wb").write(b"the user's own notes beside the module")
+    notes = ntpath.dirname(TARGET64) + r"\notes.txt"
+    open(case.prefix.linux(notes), "wb").write(b"the user's own notes beside the module")
     command = re.fullmatch(r'"([^"]+)" (/S)', (case.prefix.values(ENTRY) or {}).get("QuietUninstallString", ""))
     case.check.expect("the entry has a quiet uninstall command", command is not None)
     if command:
         case.check.expect("the quiet uninstall exits with 0", case.prefix.uninstall(*command.groups()).returncode == 0)
     after = case.prefix.files()
     left = dict(before, **{case.prefix.relative(ntpath.dirname(TARGET64)): None,
-                           case.prefix.relative(ntpath.dirname(TARGET64) + r"\notes.txt"): open(notes, "rb").read()})
+                           case.prefix.relative(notes): b"the user's own notes beside the module"})
     case.check.expect("only what the installer put there is gone: the other files and the folder holding one stay",
                       after == left, repr(sorted(set(after) ^ set(left))))
     case.check.expect("the entry is gone", case.prefix.values(ENTRY) is None and case.prefix.our_entries() == [])
