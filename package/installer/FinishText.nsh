@@ -21,7 +21,7 @@ Function AddSettingsWarning
 FunctionEnd
 
 Function MakeFinishText
-  StrCpy $FinishText "The plug-in is in:$\r$\n"
+  StrCpy $FinishText "The plug-in is installed as:$\r$\n"
   StrCpy $R8 0
   StrCpy $R9 0
   GetFunctionAddress $R1 AddFinishLine
@@ -38,5 +38,11 @@ Function MakeFinishText
     StrCpy $1 3
     Call AddSettingsWarning
   ${EndIf}
-  StrCpy $FinishText "$FinishText$\r$\nStart Photoshop and choose File > Export > Lumivast 4... (or Lumivast 3...)."
+  StrCpy $1 "Lumivast 4..."
+  ${If} $R8 == 0
+    StrCpy $1 "Lumivast 3..."
+  ${ElseIf} $R9 == 1
+    StrCpy $1 "Lumivast 4... (or Lumivast 3... in 32-bit Photoshop)"
+  ${EndIf}
+  StrCpy $FinishText "$FinishText$\r$\nStart Photoshop and choose File > Export > $1."
 FunctionEnd

@@ -23,7 +23,7 @@ Function HostsPage
     ReadINIStr $2 $HostsIni Host$3 File
     StrCpy $7 "4"
     ${IfThen} $6 == 32 ${|} StrCpy $7 "3" ${|}
-    ${NSD_CreateCheckbox} 0 $5u 100% 10u "Photoshop $1, $6-bit: the $6-bit module, which starts Lumivast $7"
+    ${NSD_CreateCheckbox} 0 $5u 100% 10u "$6-bit Photoshop ($1): the $6-bit module, which starts Lumivast $7"
     Pop $0
     WriteINIStr $HostsIni Host$3 Control $0
     ReadINIStr $8 $HostsIni Host$3 Chosen
@@ -31,9 +31,10 @@ Function HostsPage
       ${NSD_Check} $0
     ${EndIf}
     IntOp $5 $5 + 11
-    ${NSD_CreateLabel} 12u $5u -12u 18u "$2"
+    ${GetParent} "$2" $2
+    ${NSD_CreateLabel} 12u $5u -12u 10u "$2"
     Pop $0
-    IntOp $5 $5 + 20
+    IntOp $5 $5 + 14
   ${Next}
   nsDialogs::Show
 FunctionEnd
