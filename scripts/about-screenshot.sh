@@ -7,16 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Run again by itself inside xvfb-run: one module's box, one screenshot.
 shoot() {
   local build=$1 runner=$2 shot=$3
-  # A prefix of its own: the tests' prefixes use the null driver, which draws nothing.
   export WINEPREFIX=$build/wineprefix-display WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [ ! -f "$WINEPREFIX/.lumivast-ready" ]; then
-    mkdir -p "$WINEPREFIX"
-    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-    # There is no window manager on the virtual display: Wine draws captions and frames itself.
-    /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-    /usr/lib/wine/wineserver -w
-    touch "$WINEPREFIX/.lumivast-ready"
-  fi
+  "$root/scripts/display-prefix.sh" "$WINEPREFIX"
   local marker=$build/about-screenshot.done log=$build/about-screenshot.log
   rm -f "$marker" "$shot"
   "$runner" "$build/bin/lumivast-about.exe" --close-when "Z:${marker//\//\\}" >"$log" 2>&1 &

@@ -50,38 +50,41 @@ def check_contents(check, unpacked, build_root):
                  repr(notes[:200]))
 
 
-def check_export(check, unpacked, build_root, work):
+def check_export(check, modules, build_root, work):
+    """Each of the modules, given by their Windows paths in the order of MODULES, exports the
+    sample image through the host program into the stand-in application."""
     image = os.path.join(work, "lumivast-sample.pam")
     write_pam(image, sample_pixels(), 65535)
-    for folder, tree, module, version, runner in MODULES:
+    for (_, tree, module, version, runner), path in zip(MODULES, modules):
         bin_folder = os.path.join(build_root, tree, "bin")
         app = os.path.join(work, "Lumivast %s" % version)
         install_standin(types.SimpleNamespace(bin=bin_folder, version=version), app)
         temp = os.path.join(work, tree, "temp")
         os.makedirs(temp)
         done = run_host([runner, os.path.join(bin_folder, "lumivast-host.exe"),
-                         "--module", windows_path(os.path.join(unpacked, folder, module)),
+                         "--module", path,
                          "--temp", windows_path(temp), windows_path(image)])
-        check.expect("the packaged %s loads and exports with 0" % module,
+        check.expect("%s loads and exports with 0" % path,
                      done.returncode == 0 and selector_results(done.stdout) == {"Prepare": 0, "Start": 0, "Finish": 0},
                      done.stdout + done.stderr)
         exported = output_file(done.stdout)
         report = wait_for_report(os.path.join(app, "launch-report.txt"))
-        check.expect("Lumivast %s gets the complete sample image from the packaged module" % version,
+        check.expect("Lumivast %s gets the complete sample image from %s" % (version, path),
                      exported is not None and linux_path(exported) == os.path.join(temp, "LumivastImport", "lumivast-sample.ppm")
                      and report.get("argument-1") == exported and report.get("image-complete") == "yes"
                      and report.get("result") == "ok", repr(exported) + " " + repr(report))
 
 
 def make_package(build_root):
-    """The zip's path from the line 'SHA-256  PATH' that scripts/package.sh prints, once the host
-    program and the stand-in that the export needs are built too."""
+    """The paths of the zip and the installer from the lines 'SHA-256  PATH' that
+    scripts/package.sh prints, once the host program and the stand-in that the export needs
+    are built too."""
     env = dict(os.environ, LUMIVAST_BUILD_ROOT=build_root)
     scripts = os.path.join(ROOT, "scripts")
     subprocess.run([os.path.join(scripts, "build.sh"), "lumivast-host", "lumivast_standin"], check=True,
                    stdout=subprocess.DEVNULL, env=env)
     made = subprocess.run([os.path.join(scripts, "package.sh")], check=True, capture_output=True, text=True, env=env)
-    return made.stdout.rstrip("\n").split("  ", 1)[1]
+    return [line.split("  ", 1)[1] for line in made.stdout.splitlines()]
 
 
 def main():
@@ -89,7 +92,7 @@ def main():
     parser.add_argument("--build-root", default=os.environ.get("LUMIVAST_BUILD_ROOT", os.path.join(ROOT, "build")))
     args = parser.parse_args()
     build_root = os.path.abspath(args.build_root)
-    package = make_package(build_root)
+    package = make_package(build_root)[0]
     # A prefix of its own: its profile gets a Plugin.ini for each Lumivast version.
     os.environ["WINEPREFIX"] = os.path.join(build_root, "wineprefix-package")
     subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), os.environ["WINEPREFIX"]], check=True)
@@ -101,7 +104,8 @@ def main():
     subprocess.run(["unzip", "-q", package, "-d", unpacked], check=True)
     check = Check()
     check_contents(check, unpacked, build_root)
-    check_export(check, unpacked, build_root, work)
+    check_export(check, [windows_path(os.path.join(unpacked, folder, module)) for folder, _, module, _, _ in MODULES],
+                 build_root, work)
     print("%d passed, %d failed" % (check.passed, len(check.failures)))
     return 1 if check.failures else 0
 

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Packages this checkout, then packages a copy of it in another folder, later, in another time
-# zone and under another umask, and compares the SHA-256 of each module and of the zip.
+# zone and under another umask, and compares the SHA-256 of each module, of the zip and of the
+# installer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
 
-# The zip that a run of scripts/package.sh made: it prints the zip's SHA-256 and path.
+# The zip and the installer that a run of scripts/package.sh made: it prints the SHA-256 and path
+# of each, one line each.
 package() {
-  local made
-  made=$("$@")
-  echo "${made#*  }"
+  "$@" | cut -d' ' -f3-
 }
-first=$(package "$root/scripts/package.sh")
+mapfile -t first < <(package "$root/scripts/package.sh")
 
 # Tracked files and new ones that are not ignored, as they are now: uncommitted work counts.
 elsewhere=$build_root/reproducible-check/a/folder/of/another/length
@@ -21,8 +21,9 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
   (cd "$root" && while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done) |
   tar -C "$root" --null -T - -cf - | tar -C "$elsewhere/src" -xf -
 # The copy and its configuration take more than a second, so its links fall in another second.
-second=$(umask 077 && package env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati LUMIVAST_BUILD_ROOT="$elsewhere/build" \
+mapfile -t second < <(umask 077 && package env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati LUMIVAST_BUILD_ROOT="$elsewhere/build" \
   "$elsewhere/src/scripts/package.sh")
+[ ${#first[@]} -eq 2 ] && [ ${#second[@]} -eq 2 ] || { echo "scripts/package.sh did not make both files" >&2; exit 1; }
 
 status=0
 compare() {
@@ -40,6 +41,8 @@ compare() {
 }
 compare Lumivast4_PH6_x64.8be "$build_root/x64/bin/Lumivast4_PH6_x64.8be" "$elsewhere/build/x64/bin/Lumivast4_PH6_x64.8be"
 compare Lumivast3_PH6_x86.8be "$build_root/x86/bin/Lumivast3_PH6_x86.8be" "$elsewhere/build/x86/bin/Lumivast3_PH6_x86.8be"
-compare "$(basename "$first")" "$first" "$second"
+for i in 0 1; do
+  compare "$(basename "${first[$i]}")" "${first[$i]}" "${second[$i]}"
+done
 [ "$status" -eq 0 ] && rm -rf "$build_root/reproducible-check"
 exit $status

@@ -1,0 +1,83 @@
+; The installer for Windows users: puts the module of each Photoshop's bitness into a Lumivast
+; folder inside that Photoshop's plug-ins folder, and registers an uninstaller.
+; makensis -DVERSION=1.61 -DMODULES64=<folder> -DMODULES32=<folder> -DOUTFILE=<setup.exe> Installer.nsi
+Unicode true
+; The same inputs give the same bytes: no file times, and everything compressed in one block.
+SetDateSave off
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+ManifestDPIAware true
+
+!define PRODUCT "Lumivast export plug-in"
+!define PUBLISHER "Lumivast"
+!define MODULE64 "Lumivast4_PH6_x64.8be"
+!define MODULE32 "Lumivast3_PH6_x86.8be"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\LumivastExportPlugin"
+!define RECORD "installed-files.ini"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Lumivast Export Plug-in"
+BrandingText "${PRODUCT} ${VERSION}"
+ShowInstDetails show
+ShowUninstDetails show
+
+!include LogicLib.nsh
+!include x64.nsh
+!include FileFunc.nsh
+!include nsDialogs.nsh
+!include MUI2.nsh
+
+Var HostsIni ; $PLUGINSDIR\hosts.ini: [Hosts] Count, [HostN] Key, Bits, File, Chosen, Created, Control
+Var FinishText
+
+!include installer\Hosts.nsh
+!include installer\HostsPage.nsh
+!include installer\Replace.nsh
+!include installer\Record.nsh
+!include installer\FinishText.nsh
+
+!define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TITLE "Lumivast export plug-in ${VERSION} for Adobe Photoshop"
+!define MUI_WELCOMEPAGE_TEXT "This installs the export plug-in that hands the image open in Photoshop to Lumivast (File > Export > Lumivast 4... or Lumivast 3...).$\r$\n$\r$\nThe next page shows each Photoshop found on this computer. 64-bit Photoshop gets the 64-bit module, which starts Lumivast 4; 32-bit Photoshop gets the 32-bit module, which starts Lumivast 3.$\r$\n$\r$\nClose Photoshop before you continue."
+!insertmacro MUI_PAGE_WELCOME
+Page custom HostsPage HostsPageLeave
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "The plug-in is installed"
+!define MUI_FINISHPAGE_TEXT "$FinishText"
+!define MUI_FINISHPAGE_TEXT_LARGE
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+Function .onInit
+  InitPluginsDir
+  StrCpy $HostsIni "$PLUGINSDIR\hosts.ini"
+  Call FindHosts
+FunctionEnd
+
+Section "-Install"
+  StrCpy $R0 "installer"
+  Call CheckReplaceable
+  Call WriteNewModules
+  Call SwapModules
+  SetOutPath "$INSTDIR"
+  Call WriteRecord
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  Call WriteUninstallEntry
+  Call MakeFinishText
+SectionEnd
+
+Section "Uninstall"
+  StrCpy $R0 "uninstaller"
+  Call un.RemoveRecorded
+  Delete "$INSTDIR\${RECORD}"
+  Delete "$INSTDIR\uninstall.exe"
+  SetOutPath "$TEMP"
+  RMDir "$INSTDIR"
+  SetRegView 64
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,48 @@
+; The last page: where the modules went, and a warning for each Lumivast version that the
+; current user does not have (no Plugin.ini where its module looks), with which the export
+; would end with -30901.
+
+; $R2 = module file: its line in $FinishText, and $R8 / $R9 = 1 for a 64-bit / 32-bit module.
+Function AddFinishLine
+  ReadINIStr $2 $HostsIni Host$R3 Bits
+  StrCpy $FinishText "$FinishText$R2$\r$\n"
+  ${If} $2 == 64
+    StrCpy $R8 1
+  ${Else}
+    StrCpy $R9 1
+  ${EndIf}
+FunctionEnd
+
+; $1 = Lumivast version: a warning when its Plugin.ini is missing.
+Function AddSettingsWarning
+  ${IfNot} ${FileExists} "$PROFILE\Lumivast $1\Plugin.ini"
+    StrCpy $FinishText "$FinishText$\r$\nLumivast $1 is not installed for you: $PROFILE\Lumivast $1\Plugin.ini is missing. Until you install Lumivast $1, the export through its plug-in ends with error -30901.$\r$\n"
+  ${EndIf}
+FunctionEnd
+
+Function MakeFinishText
+  StrCpy $FinishText "The plug-in is installed as:$\r$\n"
+  StrCpy $R8 0
+  StrCpy $R9 0
+  GetFunctionAddress $R1 AddFinishLine
+  Call ForEachChosen
+  ReadINIStr $1 $HostsIni Host1 Key
+  ${If} $1 == ""
+    StrCpy $FinishText "$FinishText$\r$\nNo Photoshop is registered on this computer, so the 64-bit module went into the shared plug-ins folder that current 64-bit Photoshop versions read.$\r$\n"
+  ${EndIf}
+  ${If} $R8 == 1
+    StrCpy $1 4
+    Call AddSettingsWarning
+  ${EndIf}
+  ${If} $R9 == 1
+    StrCpy $1 3
+    Call AddSettingsWarning
+  ${EndIf}
+  StrCpy $1 "Lumivast 4..."
+  ${If} $R8 == 0
+    StrCpy $1 "Lumivast 3..."
+  ${ElseIf} $R9 == 1
+    StrCpy $1 "Lumivast 4... (or Lumivast 3... in 32-bit Photoshop)"
+  ${EndIf}
+  StrCpy $FinishText "$FinishText$\r$\nStart Photoshop and choose File > Export > $1."
+FunctionEnd

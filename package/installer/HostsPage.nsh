@@ -1,0 +1,61 @@
+; The page that shows what FindHosts found: a check box for each Photoshop, with the folder its
+; module goes into, or the shared folder when there is no Photoshop.
+
+Function HostsPage
+  !insertmacro MUI_HEADER_TEXT "Photoshop on this computer" "Where the plug-in goes"
+  nsDialogs::Create 1018
+  Pop $0
+  ReadINIStr $1 $HostsIni Host1 Key
+  ${If} $1 == ""
+    ReadINIStr $2 $HostsIni Host1 File
+    ${NSD_CreateLabel} 0 0 100% 100% "No Photoshop is registered on this computer.$\r$\n$\r$\nThe installer puts the 64-bit module into the shared plug-ins folder that current 64-bit Photoshop versions read when they start:$\r$\n$\r$\n$2$\r$\n$\r$\nInstall Photoshop first and run this installer again if you want the module in Photoshop's own Plug-ins folder."
+    Pop $0
+    nsDialogs::Show
+    Return
+  ${EndIf}
+  ${NSD_CreateLabel} 0 0 100% 20u "The plug-in is installed for each Photoshop checked below, into a folder named Lumivast inside its Plug-ins folder. Photoshop finds it there when it starts again."
+  Pop $0
+  ReadINIStr $4 $HostsIni Hosts Count
+  StrCpy $5 24
+  ${For} $3 1 $4
+    ReadINIStr $1 $HostsIni Host$3 Key
+    ReadINIStr $6 $HostsIni Host$3 Bits
+    ReadINIStr $2 $HostsIni Host$3 File
+    StrCpy $7 "4"
+    ${IfThen} $6 == 32 ${|} StrCpy $7 "3" ${|}
+    ${NSD_CreateCheckbox} 0 $5u 100% 10u "$6-bit Photoshop ($1): the $6-bit module, which starts Lumivast $7"
+    Pop $0
+    WriteINIStr $HostsIni Host$3 Control $0
+    ReadINIStr $8 $HostsIni Host$3 Chosen
+    ${If} $8 == 1
+      ${NSD_Check} $0
+    ${EndIf}
+    IntOp $5 $5 + 11
+    ${GetParent} "$2" $2
+    ${NSD_CreateLabel} 12u $5u -12u 10u "$2"
+    Pop $0
+    IntOp $5 $5 + 14
+  ${Next}
+  nsDialogs::Show
+FunctionEnd
+
+Function HostsPageLeave
+  ReadINIStr $1 $HostsIni Host1 Key
+  ${IfThen} $1 == "" ${|} Return ${|}
+  ReadINIStr $4 $HostsIni Hosts Count
+  StrCpy $5 0
+  ${For} $3 1 $4
+    ReadINIStr $0 $HostsIni Host$3 Control
+    ${NSD_GetState} $0 $1
+    ${If} $1 == ${BST_CHECKED}
+      WriteINIStr $HostsIni Host$3 Chosen 1
+      IntOp $5 $5 + 1
+    ${Else}
+      WriteINIStr $HostsIni Host$3 Chosen 0
+    ${EndIf}
+  ${Next}
+  ${If} $5 == 0
+    MessageBox MB_ICONEXCLAMATION "Check at least one Photoshop, or cancel the installation."
+    Abort
+  ${EndIf}
+FunctionEnd

@@ -1,0 +1,118 @@
+; Puts the modules in place all or nothing. A module that the host has loaded, or that another
+; program holds, cannot be opened for writing: then nothing is changed. The new modules are
+; written beside the old ones first and swapped in by renaming, so that a failure on the way
+; leaves the old files where they were.
+
+!define IN_USE "is in use, probably by Photoshop.$\r$\n$\r$\nClose Photoshop and run the $R0 again. Nothing was changed."
+
+; Stops the installer or uninstaller ($R0) with the message in $0 and a non-zero exit code.
+!macro DefineFail PREFIX
+  Function ${PREFIX}Fail
+    DetailPrint "$0"
+    MessageBox MB_ICONSTOP "$0" /SD IDOK
+    SetErrorLevel 2
+    Abort
+  FunctionEnd
+
+  ; $R2 = module file: fails unless it is missing or can be opened for writing.
+  Function ${PREFIX}CheckOneReplaceable
+    ${IfNot} ${FileExists} "$R2"
+      Return
+    ${EndIf}
+    ClearErrors
+    FileOpen $9 "$R2" a
+    ${If} ${Errors}
+      StrCpy $0 "$R2 ${IN_USE}"
+      Call ${PREFIX}Fail
+    ${EndIf}
+    FileClose $9
+  FunctionEnd
+!macroend
+!insertmacro DefineFail ""
+!insertmacro DefineFail "un."
+
+Function CheckReplaceable
+  GetFunctionAddress $R1 CheckOneReplaceable
+  Call ForEachChosen
+FunctionEnd
+
+Function WriteNewModule
+  ${GetParent} "$R2" $1
+  ${IfNot} ${FileExists} "$1\*.*"
+    WriteINIStr $HostsIni Host$R3 Created 1
+    CreateDirectory "$1"
+  ${EndIf}
+  ReadINIStr $2 $HostsIni Host$R3 Bits
+  ClearErrors
+  ${If} $2 == 64
+    File "/oname=$R2.new" "${MODULES64}/${MODULE64}"
+  ${Else}
+    File "/oname=$R2.new" "${MODULES32}/${MODULE32}"
+  ${EndIf}
+  ${IfThen} ${Errors} ${|} StrCpy $R6 "$R2" ${|}
+FunctionEnd
+
+Function RemoveNewModule
+  Delete "$R2.new"
+  ReadINIStr $2 $HostsIni Host$R3 Created
+  ${If} $2 == 1
+    ${GetParent} "$R2" $1
+    RMDir "$1"
+  ${EndIf}
+FunctionEnd
+
+Function WriteNewModules
+  SetOverwrite try
+  StrCpy $R6 ""
+  GetFunctionAddress $R1 WriteNewModule
+  Call ForEachChosen
+  ${If} $R6 != ""
+    GetFunctionAddress $R1 RemoveNewModule
+    Call ForEachChosen
+    StrCpy $0 "$R6 could not be written. Nothing was changed."
+    Call Fail
+  ${EndIf}
+FunctionEnd
+
+Function MoveOldAside
+  ${If} ${FileExists} "$R2"
+  ${AndIf} $R6 == ""
+    ClearErrors
+    Rename "$R2" "$R2.old"
+    ${IfThen} ${Errors} ${|} StrCpy $R6 "$R2" ${|}
+  ${EndIf}
+FunctionEnd
+
+Function PutOldBack
+  ${If} ${FileExists} "$R2.old"
+    Rename "$R2.old" "$R2"
+  ${EndIf}
+FunctionEnd
+
+Function PutNewInPlace
+  ClearErrors
+  Rename "$R2.new" "$R2"
+  ${IfThen} ${Errors} ${|} StrCpy $R6 "$R2" ${|}
+  Delete "$R2.old"
+  DetailPrint "Installed $R2"
+FunctionEnd
+
+Function SwapModules
+  StrCpy $R6 ""
+  GetFunctionAddress $R1 MoveOldAside
+  Call ForEachChosen
+  ${If} $R6 != ""
+    GetFunctionAddress $R1 PutOldBack
+    Call ForEachChosen
+    GetFunctionAddress $R1 RemoveNewModule
+    Call ForEachChosen
+    StrCpy $0 "$R6 ${IN_USE}"
+    Call Fail
+  ${EndIf}
+  GetFunctionAddress $R1 PutNewInPlace
+  Call ForEachChosen
+  ${If} $R6 != ""
+    StrCpy $0 "$R6 could not be put in place."
+    Call Fail
+  ${EndIf}
+FunctionEnd

@@ -1,0 +1,311 @@
+#!/usr/bin/python3
+"""The installer that scripts/package.sh makes, as a user and an administrator run it.
+
+Each case runs silently in a fresh Wine prefix of its own, all at the same time: two hosts
+registered, one in each registry view; no host; a module held open by another process; an
+upgrade over another version and a second run; and the silent uninstall.
+"""
+import argparse
+import ntpath
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+from package_check import MODULES, ROOT, check_export, make_package
+from host_check import Check
+
+WINE64 = "/usr/lib/wine/wine64"
+WINE32 = "/usr/lib/wine/wine"
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+ENTRY = UNINSTALL + r"\LumivastExportPlugin"
+INSTDIR = r"C:\Program Files\Lumivast Export Plug-in"
+UNINSTALLER = INSTDIR + r"\uninstall.exe"
+RECORD = INSTDIR + r"\installed-files.ini"
+# A 64-bit host that names its plug-ins folder, a 32-bit one that names only its program folder:
+# registry key, value name, value, view, its plug-ins folder.
+HOST64 = ("70.0", "PluginPath", r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins", "64",
+          r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins")
+HOST32 = ("60.0", "ApplicationPath", "C:\\Program Files (x86)\\Adobe\\Adobe Photoshop CS6\\", "32",
+          r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins")
+TARGET64 = r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Lumivast\Lumivast4_PH6_x64.8be"
+TARGET32 = r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins\Lumivast\Lumivast3_PH6_x86.8be"
+SHARED64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_PH6_x64.8be"
+
+
+class Prefix:
+    """A Wine prefix made for one case, and what the case does and reads in it."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "prefix")
+        shutil.rmtree(self.path, ignore_errors=True)
+        self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path], check=True)
+        # One server for all the case's programs: each one starts in a fraction of the time.
+        self.server("-p")
+
+    def server(self, *options):
+        subprocess.run(["/usr/lib/wine/wineserver", *options], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def linux(self, windows):
+        """A path on drive C: of the prefix."""
+        assert windows[:3].upper() == "C:\\", windows
+        return os.path.join(self.path, "drive_c", *windows[3:].split("\\"))
+
+    def run(self, runner, *command):
+        """The program's exit code and output. The output goes through files: Wine's own
+        processes, which stay with the server, would hold a pipe open."""
+        with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+            code = subprocess.run([runner, *command], env=self.env, stdout=out, stderr=err, timeout=300).returncode
+            out.seek(0)
+            err.seek(0)
+            return subprocess.CompletedProcess(command, code, out.read(), err.read())
+
+    def uninstall(self, *command):
+        """The uninstaller goes on from a copy of itself: this waits for every process of the
+        prefix, under a server that ends with the last one."""
+        self.server("-k")
+        done = self.run(WINE32, *command)
+        self.server("-w")
+        self.server("-p")
+        return done
+
+    def register(self, host):
+        """The host's registry key, and its plug-ins folder as its installation made it."""
+        key, name, value, bits, plugins = host
+        os.makedirs(self.linux(plugins))
+        self.run(WINE64, "reg", "add", r"HKLM\SOFTWARE\Adobe\Photoshop" + "\\" + key, "/v", name, "/t", "REG_SZ",
+                 "/d", value, "/reg:" + bits, "/f")
+
+    def values(self, key, bits="64"):
+        """A registry key's values as {name: text}, or None when the key is missing."""
+        done = self.run(WINE64, "reg", "query", key, "/reg:" + bits)
+        if done.returncode != 0:
+            return None
+        return {m.group(1): m.group(3) for m in re.finditer(r"^ {4}(\S.*?) {4}(REG_\w+) {4}(.*)$", done.stdout, re.M)}
+
+    def our_entries(self):
+        """Every key under Uninstall, in either view, whose display name is ours."""
+        found = []
+        for bits in ("64", "32"):
+            listing = self.run(WINE64, "reg", "query", UNINSTALL, "/s", "/reg:" + bits).stdout
+            for block in re.split(r"\n(?=HKEY_)", listing):
+                if re.search(r"^ {4}DisplayName {4}REG_SZ {4}Lumivast", block, re.M):
+                    found.append(block.splitlines()[0])
+        return found
+
+    def files(self):
+        """Every folder (None) and file (its bytes) under both Program Files folders."""
+        found = {}
+        for top in ("Program Files", "Program Files (x86)"):
+            base = os.path.join(self.path, "drive_c", top)
+            for folder, folders, names in os.walk(base):
+                for name in folders:
+                    found[os.path.relpath(os.path.join(folder, name), base + "/..")] = None
+                for name in names:
+                    found[os.path.relpath(os.path.join(folder, name), base + "/..")] = open(os.path.join(folder, name), "rb").read()
+        return found
+
+    def relative(self, windows):
+        return os.path.relpath(self.linux(windows), os.path.join(self.path, "drive_c"))
+
+
+class Case:
+    def __init__(self, args):
+        self.args = args
+        self.check = Check()
+        self.prefix = Prefix(args.work)
+        self.modules = {bits: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
+                        for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32"))}
+
+    def install(self, setup=None):
+        return self.prefix.run(WINE32, setup or self.args.setup, "/S").returncode
+
+    def expect_new_files(self, before, expected, what):
+        """The files that appeared are exactly the expected ones, with the expected bytes."""
+        after = self.prefix.files()
+        added = {name: data for name, data in after.items() if name not in before and data is not None}
+        wanted = {self.prefix.relative(path): data for path, data in expected.items()}
+        self.check.expect(what, {k: v for k, v in added.items() if k in wanted} == wanted and set(added) == set(wanted),
+                          "added %s, expected %s" % (sorted(added), sorted(wanted)))
+
+    def expect_entry(self, version, modules):
+        """One entry of ours in the list of programs, for the version and at least the size of
+        the modules installed."""
+        entry = self.prefix.values(ENTRY) or {}
+        size = int(entry.get("EstimatedSize", "0"), 16)
+        self.check.expect("the list of programs has one entry of ours", self.prefix.our_entries() == [ENTRY.replace(
+            "HKLM", "HKEY_LOCAL_MACHINE")], repr(self.prefix.our_entries()))
+        self.check.expect("the entry names the program, version %s, the publisher and the size" % version,
+                          entry.get("DisplayName") == "Lumivast export plug-in for Adobe Photoshop"
+                          and entry.get("DisplayVersion") == version and entry.get("Publisher") == "Lumivast"
+                          and sum(len(self.modules[bits]) for bits in modules) // 1024 < size < 4096, repr(entry))
+        self.check.expect("the entry's quiet uninstall command runs the uninstaller with /S",
+                          entry.get("QuietUninstallString") == '"%s" /S' % UNINSTALLER
+                          and entry.get("UninstallString") == '"%s"' % UNINSTALLER
+                          and os.path.isfile(self.prefix.linux(UNINSTALLER)), repr(entry))
+        return entry
+
+
+def installed(case, targets):
+    """The module of each target's bitness, and the uninstaller with its record."""
+    files = {path: case.modules[bits] for path, bits in targets}
+    files[UNINSTALLER] = case.prefix.files().get(case.prefix.relative(UNINSTALLER))
+    files[RECORD] = case.prefix.files().get(case.prefix.relative(RECORD))
+    return files
+
+
+def two_hosts(case):
+    case.prefix.register(HOST64)
+    case.prefix.register(HOST32)
+    before = case.prefix.files()
+    case.check.expect("a silent installation exits with 0", case.install() == 0)
+    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+                          "each host's Lumivast folder gets the build's module of its bitness, and nothing else changes")
+    case.expect_entry(case.args.version, ("64", "32"))
+    os.environ.update(case.prefix.env)
+    work = os.path.join(case.args.work, "export")
+    os.makedirs(work)
+    check_export(case.check, [TARGET64, TARGET32], case.args.build_root, work)
+
+
+def no_host(case):
+    before = case.prefix.files()
+    case.check.expect("a silent installation exits with 0", case.install() == 0)
+    case.expect_new_files(before, installed(case, [(SHARED64, "64")]),
+                          "the 64-bit module goes into the shared folder, and nothing else changes")
+    case.expect_entry(case.args.version, ("64",))
+
+
+def held_module(case):
+    case.prefix.register(HOST64)
+    case.prefix.register(HOST32)
+    old = case.prefix.linux(TARGET32)
+    os.makedirs(os.path.dirname(old))
+    open(old, "wb").write(b"the module of an earlier installation")
+    before = case.prefix.files()
+    holder = subprocess.Popen([WINE64, os.path.join(case.args.build_root, "x64", "bin", "HoldFile.exe"), TARGET32],
+                              env=case.prefix.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              text=True)
+    held = holder.stdout.readline() == "held\n"
+    code = case.install()
+    holder.stdin.close()
+    holder.wait(timeout=60)
+    case.check.expect("the module is held while the installer runs", held)
+    case.check.expect("the installation exits with a code other than 0", code != 0, str(code))
+    after = case.prefix.files()
+    case.check.expect("every file stays as it was, the other host's module is not installed either", after == before,
+                      repr(sorted(set(after) ^ set(before))))
+    case.check.expect("no entry in the list of programs", case.prefix.our_entries() == [])
+    case.check.expect("once the module is free, the same installer installs", case.install() == 0
+                      and open(old, "rb").read() == case.modules["32"])
+
+
+def older_installer(case):
+    """The same installer for version 0.9, with modules of other bytes."""
+    folder = tempfile.mkdtemp(dir=case.args.work)
+    defines = []
+    for (_, tree, module, _, _), bits in zip(MODULES, ("64", "32")):
+        os.makedirs(os.path.join(folder, tree))
+        open(os.path.join(folder, tree, module), "wb").write(case.modules[bits] + b"an older build")
+        defines.append("-DMODULES%s=%s" % (bits, os.path.join(folder, tree)))
+    setup = os.path.join(folder, "setup-0.9.exe")
+    subprocess.run(["makensis", "-WX", "-V2", "-DVERSION=0.9", *defines, "-DOUTFILE=" + setup,
+                    os.path.join(ROOT, "package", "Installer.nsi")], check=True)
+    return setup
+
+
+def upgrade(case):
+    case.prefix.register(HOST64)
+    case.prefix.register(HOST32)
+    before = case.prefix.files()
+    case.check.expect("version 0.9 installs", case.install(older_installer(case)) == 0)
+    case.check.expect("version 0.9 is in the list of programs", (case.prefix.values(ENTRY) or {}).get("DisplayVersion") == "0.9")
+    case.check.expect("the newer version installs over it", case.install() == 0)
+    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+                          "the newer modules replace the older ones in the same places, and nothing else is left")
+    entry = case.expect_entry(case.args.version, ("64", "32"))
+    state = case.prefix.files()
+    case.check.expect("the same installer run again exits with 0", case.install() == 0)
+    case.check.expect("and changes no file and no value of the entry",
+                      case.prefix.files() == state and case.prefix.values(ENTRY) == entry and case.prefix.our_entries() == [
+                          ENTRY.replace("HKLM", "HKEY_LOCAL_MACHINE")])
+
+
+def uninstall(case):
+    case.prefix.register(HOST64)
+    case.prefix.register(HOST32)
+    theirs = case.prefix.linux(r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Other Plug-in.8be")
+    open(theirs, "wb").write(b"someone else's plug-in")
+    before = case.prefix.files()
+    case.check.expect("a silent installation exits with 0", case.install() == 0)
+    notes = ntpath.dirname(TARGET64) + r"\notes.txt"
+    open(case.prefix.linux(notes), "wb").write(b"the user's own notes beside the module")
+    command = re.fullmatch(r'"([^"]+)" (/S)', (case.prefix.values(ENTRY) or {}).get("QuietUninstallString", ""))
+    case.check.expect("the entry has a quiet uninstall command", command is not None)
+    if command:
+        case.check.expect("the quiet uninstall exits with 0", case.prefix.uninstall(*command.groups()).returncode == 0)
+    after = case.prefix.files()
+    left = dict(before, **{case.prefix.relative(ntpath.dirname(TARGET64)): None,
+                           case.prefix.relative(notes): b"the user's own notes beside the module"})
+    case.check.expect("only what the installer put there is gone: the other files and the folder holding one stay",
+                      after == left, repr(sorted(set(after) ^ set(left))))
+    case.check.expect("the entry is gone", case.prefix.values(ENTRY) is None and case.prefix.our_entries() == [])
+
+
+CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module, "upgrade": upgrade,
+         "uninstall": uninstall}
+
+
+def run_case(args):
+    case = Case(args)
+    try:
+        CASES[args.case](case)
+    finally:
+        case.prefix.server("-k")
+    print("%d passed, %d failed" % (case.check.passed, len(case.check.failures)))
+    if not case.check.failures:
+        shutil.rmtree(args.work)
+    return 1 if case.check.failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build-root", default=os.environ.get("LUMIVAST_BUILD_ROOT", os.path.join(ROOT, "build")))
+    parser.add_argument("--case", choices=sorted(CASES), help="run one case (with --setup, --version and --work)")
+    parser.add_argument("--setup")
+    parser.add_argument("--version")
+    parser.add_argument("--work")
+    args = parser.parse_args()
+    args.build_root = os.path.abspath(args.build_root)
+    if args.case:
+        return run_case(args)
+    setup = make_package(args.build_root)[1]
+    subprocess.run([os.path.join(ROOT, "scripts", "build.sh"), "HoldFile"], check=True, stdout=subprocess.DEVNULL)
+    version = re.fullmatch(r"lumivast-export-plugin-(.+)-setup\.exe", os.path.basename(setup)).group(1)
+    work = os.path.join(args.build_root, "testdata", "InstallerCheck")
+    shutil.rmtree(work, ignore_errors=True)
+
+    def one(name):
+        start = time.monotonic()
+        done = subprocess.run([sys.executable, "-B", __file__, "--build-root", args.build_root, "--case", name,
+                               "--setup", setup, "--version", version, "--work", os.path.join(work, name)],
+                              capture_output=True, text=True)
+        return done, time.monotonic() - start
+
+    with ThreadPoolExecutor(len(CASES)) as pool:
+        results = list(pool.map(one, CASES))
+    for name, (done, seconds) in zip(CASES, results):
+        print("-- %s (%.0f s): %s" % (name, seconds, done.stdout.strip().replace("\n", "\n   ")))
+        if done.stderr:
+            print("   " + done.stderr.strip().replace("\n", "\n   "))
+    return 1 if any(done.returncode for done, _ in results) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
