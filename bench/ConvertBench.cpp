@@ -49,12 +49,13 @@ double Seconds(std::chrono::steady_clock::time_point begin)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-double TimeConversion(IConvertBuffer& buffer, const ChunkWalk& walk)
+// SetInput and Convert of every chunk, or SetInput alone: the input copy's share.
+double TimeConversion(IConvertBuffer& buffer, const ChunkWalk& walk, bool convert)
 {
     bool ok = true;
     auto begin = std::chrono::steady_clock::now();
     WalkChunks(walk, [&](const uint8_t* source, uint32_t bytes, uint32_t pixels) {
-        ok = buffer.SetInput(source, bytes, pixels) && buffer.Convert(pixels) && ok;
+        ok = buffer.SetInput(source, bytes, pixels) && (!convert || buffer.Convert(pixels)) && ok;
     });
     double seconds = Seconds(begin);
     return ok ? seconds : -1.0;
@@ -115,9 +116,10 @@ bool MeasureKind(const BenchKind& kind, int runs, uint8_t& sink)
     ChunkWalk walk{&rows, buffer->GetCapacity(), static_cast<uint32_t>(kind.planes * kind.depth / 8),
                    kind.depth == 32 ? 12u : 6u};
     uint64_t digest = OutputDigest(*buffer, walk);
-    std::vector<double> convert, copy;
+    std::vector<double> convert, input, copy;
     for (int run = 0; run < runs; ++run) {
-        convert.push_back(TimeConversion(*buffer, walk));
+        convert.push_back(TimeConversion(*buffer, walk, true));
+        input.push_back(TimeConversion(*buffer, walk, false));
         copy.push_back(TimeMemcpy(walk, sink));
     }
     delete buffer;
@@ -125,8 +127,8 @@ bool MeasureKind(const BenchKind& kind, int runs, uint8_t& sink)
     double convertS = Median(convert);
     double copyS = Median(copy);
     bool ok = *std::min_element(convert.begin(), convert.end()) > 0 && digest != 0;
-    std::printf("%-7s %6d %9.0f %9.4f %7.2f %9.4f %7.2f %7.2f  %016llx%s\n", kind.name, kind.planes, outputGB * 1e3,
-                convertS, outputGB / convertS, copyS, outputGB / copyS, copyS / convertS,
+    std::printf("%-7s %6d %9.0f %9.4f %8.4f %7.2f %9.4f %7.2f %7.2f  %016llx%s\n", kind.name, kind.planes,
+                outputGB * 1e3, convertS, Median(input), outputGB / convertS, copyS, outputGB / copyS, copyS / convertS,
                 static_cast<unsigned long long>(digest), ok ? "" : "  FAILED");
     std::fflush(stdout);
     return ok;
@@ -144,13 +146,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: lumivast-convert-bench [--runs N]\n");
         return 2;
     }
-    std::printf("%-7s %6s %9s %9s %7s %9s %7s %7s  %s\n", "kind", "planes", "MB out", "convert", "GB/s", "memcpy",
-                "GB/s", "/memcpy", "output digest");
+    std::printf("%-7s %6s %9s %9s %8s %7s %9s %7s %7s  %s\n", "kind", "planes", "MB out", "convert", "copy in",
+                "GB/s", "memcpy", "GB/s", "/memcpy", "output digest");
     uint8_t sink = 0;
     bool ok = true;
     for (const BenchKind* kind : BenchKinds()) {
         ok = MeasureKind(*kind, runs, sink) && ok;
     }
+    std::printf("convert: SetInput and Convert, of which copy in: SetInput alone; GB/s of output.\n");
     std::printf("%d-bit build; seconds are the median of %d runs over %dx%d pixels (sink %u)\n",
                 static_cast<int>(sizeof(void*) * 8), runs, kWidth, kHeight, sink);
     return ok ? 0 : 1;
