@@ -4,11 +4,12 @@
 
 namespace {
 
+// Every depth of both colour classes, with and without an extra channel (how the host hands
+// over transparency); gray with alpha at 8 bits alone, as the other gray depths convert alike.
 const BenchKind kKinds[] = {
-    {"rgb8", true, 8, 3},
-    {"rgb16", true, 16, 3},
-    {"rgb32", true, 32, 3},
-    {"graya8", false, 8, 2},
+    {"gray8", false, 8, 1},  {"graya8", false, 8, 2},  {"gray16", false, 16, 1}, {"gray32", false, 32, 1},
+    {"rgb8", true, 8, 3},    {"rgba8", true, 8, 4},    {"rgb16", true, 16, 3},   {"rgba16", true, 16, 4},
+    {"rgb32", true, 32, 3},  {"rgba32", true, 32, 4},
 };
 
 // A cheap, repeatable sequence that no compiler can fold away.
@@ -48,6 +49,15 @@ float SampleFloat(uint32_t bits)
 }
 
 } // namespace
+
+std::vector<const BenchKind*> BenchKinds()
+{
+    std::vector<const BenchKind*> kinds;
+    for (const BenchKind& kind : kKinds) {
+        kinds.push_back(&kind);
+    }
+    return kinds;
+}
 
 const BenchKind* FindBenchKind(const std::string& name)
 {

@@ -3,6 +3,7 @@
 #define LUMIVAST_BENCH_IMAGE_H
 
 #include <string>
+#include <vector>
 
 #include "tools/hostkit/HostImage.h"
 
@@ -13,6 +14,8 @@ struct BenchKind {
     int16_t planes;
 };
 
+// Every kind the benchmarks measure, in the order of their tables.
+std::vector<const BenchKind*> BenchKinds();
 // The kind of the name, or null for an unknown one.
 const BenchKind* FindBenchKind(const std::string& name);
 // Deterministic samples across the whole range of the kind (0 to 32768 for 16 bits, 0 to 1

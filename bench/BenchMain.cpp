@@ -1,4 +1,5 @@
-// lumivast-bench --module M.8be --kind rgb8|rgb16|rgb32|graya8 --size WxH [--runs N] [--temp DIR] [--raw FILE]
+// lumivast-bench --module M.8be --kind KIND --size WxH [--runs N] [--temp DIR] [--raw FILE]
+// KIND: gray8 graya8 gray16 gray32 rgb8 rgba8 rgb16 rgba16 rgb32 rgba32
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
 {
     BenchOptions options;
     if (!ParseArguments(argc, argv, options)) {
-        std::fprintf(stderr, "usage: lumivast-bench --module M.8be --kind rgb8|rgb16|rgb32|graya8 --size WxH "
+        std::fprintf(stderr, "usage: lumivast-bench --module M.8be --kind KIND --size WxH "
                              "[--runs N] [--temp DIR] [--raw FILE]\n");
         return 2;
     }

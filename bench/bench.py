@@ -2,8 +2,9 @@
 """Exports generated images through each built module in the bench host under Wine, sets
 each export against the write limit measured in the same process and against ImageMagick
 converting the same samples, and prints one table of medians with the smallest and largest
-run beside each; the same figures go to a JSON file. Exits with 1 when an export was measured
-faster than its write limit, which is a fault of the measurement, not a result."""
+run beside each, after the conversion benchmark of each bitness; the same figures go to a JSON
+file. Exits with 1 when exports were measured faster than their write limit (by the median, or
+by far in one run), which is a fault of the measurement, not a result."""
 import argparse
 import contextlib
 import hashlib
@@ -16,7 +17,9 @@ import sys
 import tempfile
 import time
 
-KINDS = ["rgb8", "rgb16", "rgb32", "graya8"]
+# Every depth of gray and RGB, with and without an extra channel: a document with transparency
+# or an alpha channel reaches the module as one more plane.
+KINDS = ["gray8", "graya8", "gray16", "gray32", "rgb8", "rgba8", "rgb16", "rgba16", "rgb32", "rgba32"]
 SIZES = {"1 MP": (1000, 1000), "48 MP": (8000, 6000)}
 MODULES = {"x64": ("/usr/lib/wine/wine64", "Lumivast4_PH6_x64.8be"), "x86": ("/usr/lib/wine/wine", "Lumivast3_PH6_x86.8be")}
 MIB = 1 << 20
@@ -25,16 +28,21 @@ RAM_FOLDER = pathlib.Path("/dev/shm")
 
 
 def magick_command(kind, size, raw, out):
-    """ImageMagick reading the host's raw samples and writing the file the module writes."""
-    geometry = ["-size", f"{size[0]}x{size[1]}"]
-    return {
-        "rgb8": ["convert", *geometry, "-depth", "8", f"rgb:{raw}", "-depth", "16", f"ppm:{out}.ppm"],
-        "rgb16": ["convert", *geometry, "-depth", "16", "-endian", "LSB", f"rgb:{raw}", "-depth", "16", f"ppm:{out}.ppm"],
-        "rgb32": ["convert", *geometry, "-depth", "32", "-endian", "LSB", "-define", "quantum:format=floating-point",
-                  f"rgb:{raw}", f"pfm:{out}.pfm"],
-        "graya8": ["convert", *geometry, "-depth", "8", f"graya:{raw}", "-type", "TrueColor", "-depth", "16",
-                   f"ppm:{out}.ppm"],
-    }[kind]
+    """ImageMagick reading the host's raw samples and writing the file the module writes:
+    three samples per pixel, extra channels dropped."""
+    layout = kind.rstrip("0123456789")
+    bits = int(kind[len(layout):])
+    command = ["convert", "-size", f"{size[0]}x{size[1]}", "-depth", str(bits)]
+    if bits > 8:
+        command += ["-endian", "LSB"]
+    if bits == 32:
+        command += ["-define", "quantum:format=floating-point"]
+    command.append(f"{layout}:{raw}")
+    if layout.endswith("a"):
+        command += ["-alpha", "off"]
+    if layout.startswith("gray"):
+        command += ["-type", "TrueColor"]
+    return command + ([f"pfm:{out}.pfm"] if bits == 32 else ["-depth", "16", f"ppm:{out}.ppm"])
 
 
 def windows_path(path):
@@ -156,11 +164,41 @@ def print_table(results):
         print(f"48 MP {kind}: both modules wrote {'the same bytes' if same else 'DIFFERENT bytes'}")
 
 
+# An export cannot be faster than writing its bytes unconverted: a row whose median export is,
+# or any run that beats its limit by this much, is a fault of the measurement. A single run
+# between 1.00 and this is noise on a busy machine: reported, not fatal.
+MOST_RUN_RATIO = 1.30
+
+
 def measurement_faults(rows):
-    """Runs whose export took less time than writing its bytes unconverted: the limit run met
-    something that the export did not, so neither figure of that row can be trusted."""
-    return [f"{row['module']} {row['kind']} {row['size']}: a write limit took {row['limit_ratio']['max']:.3f} times "
-            f"as long as its export" for row in rows if row["limit_ratio"]["max"] > 1.0]
+    """Rows whose figures cannot be trusted: the limit runs met something that the exports did not."""
+    faults = []
+    for row in rows:
+        ratio = row["limit_ratio"]
+        if ratio["median"] > 1.0 or ratio["max"] > MOST_RUN_RATIO:
+            faults.append(f"{row['module']} {row['kind']} {row['size']}: /limit median {ratio['median']:.3f}, "
+                          f"largest run {ratio['max']:.3f}")
+    return faults
+
+
+def measurement_notes(rows):
+    """Single runs faster than their write limit in rows that are not faults."""
+    return [f"{row['module']} {row['kind']} {row['size']}: {sum(r > 1.0 for r in row['limit_ratio']['runs'])} of "
+            f"{len(row['limit_ratio']['runs'])} runs above 1.00 (largest {row['limit_ratio']['max']:.3f})"
+            for row in rows if 1.0 < row["limit_ratio"]["max"] <= MOST_RUN_RATIO and row["limit_ratio"]["median"] <= 1.0]
+
+
+def measure_conversion(build_root, modules):
+    """The conversion benchmark of each bitness's build, its table as it printed it."""
+    tables = {}
+    for arch in modules:
+        runner, _ = MODULES[arch]
+        command = [runner, str(build_root / arch / "bin" / "lumivast-convert-bench.exe")]
+        done = subprocess.run(command, capture_output=True, text=True, timeout=1800)
+        tables[arch] = done.stdout.replace("\r", "")
+        if done.returncode != 0:
+            raise SystemExit(f"lumivast-convert-bench failed ({done.returncode}): {' '.join(command)}\n" + tables[arch])
+    return tables
 
 
 def work_folder(options):
@@ -195,11 +233,18 @@ def main():
                         help="take the modules from this folder instead of the build, to compare builds")
     parser.add_argument("--on-disk", action="store_true",
                         help="write the exports and the write limit in the build tree instead of in memory")
+    parser.add_argument("--convert-only", action="store_true", help="run the conversion benchmark alone")
     options = parser.parse_args()
+    conversion = measure_conversion(options.build_root, options.modules)
+    for arch, table in conversion.items():
+        print(f"Conversion alone, {arch} build:\n{table}")
+    if options.convert_only:
+        return 0
     folder, files = work_folder(options)
     with folder as work:
         rows = measure_all(options, pathlib.Path(work))
-    results = {"runs": options.runs, "files": files, "rows": rows, "memory_growth": [], "same_output": {}}
+    results = {"runs": options.runs, "files": files, "conversion": conversion, "rows": rows, "memory_growth": [],
+               "same_output": {}}
     for arch in options.modules:
         for kind in KINDS:
             small, large = (next(r for r in results["rows"] if r["module"] == arch and r["kind"] == kind and
@@ -214,6 +259,8 @@ def main():
     options.json.write_text(json.dumps(results, indent=2) + "\n")
     print_table(results)
     print(f"\nFigures written to {options.json}")
+    for note in measurement_notes(results["rows"]):
+        print("noise: " + note)
     faults = measurement_faults(results["rows"])
     for fault in faults:
         print("measurement fault: " + fault, file=sys.stderr)

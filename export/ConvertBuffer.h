@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "entry/Error.h"
+#include "export/ConvertLoops.h"
 #include "export/ImageKind.h"
 
 class IConvertBuffer {
@@ -86,15 +87,11 @@ public:
     {
         ThrowIfBadCount(pixelCount);
         if (colorClass == kColorRGB) {
-            if (planeCount == 3) {
-                StoreRGBPixels<3>(pixelCount);
-            } else {
-                StoreRGBPixels<0>(pixelCount);
-            }
+            convert_detail::ConvertRGB(output, input, planeCount, pixelCount);
             return true;
         }
         if (colorClass == kColorGray) {
-            StoreGrayPixels(pixelCount);
+            convert_detail::ConvertGray(output, input, planeCount, pixelCount);
             return true;
         }
         return false;
@@ -137,18 +134,23 @@ public:
     {
         ThrowIf(outIndex > kConvertArraySamples - 3);
         ThrowIf(inIndex > kConvertArraySamples - 3);
-        StoreRGBPixel(outIndex, inIndex);
+        convert_detail::StoreRGBPixel(&output[outIndex], &input[inIndex]);
     }
 
     void ConvertGrayPixel(uint32_t outIndex, uint32_t inIndex)
     {
         ThrowIf(outIndex > kConvertArraySamples - 3);
         ThrowIf(inIndex > kConvertArraySamples - 1);
-        StoreGrayPixel(outIndex, inIndex);
+        convert_detail::StoreGrayPixel(&output[outIndex], &input[inIndex]);
     }
 
     // One input sample as it is stored in the output array (the file's byte order).
-    static TOut ConvertSample(TIn value);
+    static TOut ConvertSample(TIn value)
+    {
+        TOut stored;
+        convert_detail::StoreSample(stored, value);
+        return stored;
+    }
 
     // The smaller of 10000 and 30000 / max(planeCount, 3): 0 for more than 30000 planes.
     static uint32_t CapacityFor(uint32_t planes)
@@ -159,110 +161,11 @@ public:
     }
 
 private:
-    // The RGB loop for three planes has the count built in, which lets the compiler turn it
-    // into vector code; a count of 0 stands for any other plane count.
-    template <uint32_t kPlanes> void StoreRGBPixels(uint32_t pixelCount)
-    {
-        const size_t planes = kPlanes != 0 ? kPlanes : planeCount;
-        for (size_t c = 0; c < pixelCount; ++c) {
-            StoreRGBPixel(kOutputSamplesPerPixel * c, c * planes);
-        }
-    }
-
-    void StoreGrayPixels(uint32_t pixelCount)
-    {
-        for (size_t c = 0; c < pixelCount; ++c) {
-            StoreGrayPixel(kOutputSamplesPerPixel * c, c * planeCount);
-        }
-    }
-
-    void StoreRGBPixel(size_t outIndex, size_t inIndex)
-    {
-        for (size_t k = 0; k < kOutputSamplesPerPixel; ++k) {
-            StoreSample(output[outIndex + k], input[inIndex + k]);
-        }
-    }
-
-    // One conversion per gray pixel, copied as bytes into the three samples.
-    void StoreGrayPixel(size_t outIndex, size_t inIndex)
-    {
-        TOut value;
-        StoreSample(value, input[inIndex]);
-        for (size_t k = 0; k < kOutputSamplesPerPixel; ++k) {
-            std::memcpy(&output[outIndex + k], &value, sizeof(TOut));
-        }
-    }
-
     void ThrowIfBadCount(uint32_t pixelCount) const
     {
         ThrowIf(pixelCount == 0 || pixelCount > capacity);
         ThrowIf(!IsValid());
     }
-
-    // Stores ConvertSample(value) into target; the float variant moves bits only, so that no
-    // floating-point register can touch a NaN's payload on the way.
-    static void StoreSample(TOut& target, const TIn& value);
 };
-
-namespace convert_detail {
-
-// The machine's byte order, known to the compilers that build this code.
-constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
-
-// A 16-bit value laid out most significant byte first, whatever the machine's order.
-inline uint16_t BigEndian16(uint16_t value)
-{
-    return kLittleEndian ? static_cast<uint16_t>(value << 8 | value >> 8) : value;
-}
-
-// The bits of a 32-bit float laid out least significant byte first, whatever the machine's
-// order; moved as an integer, so that no floating-point register touches them.
-inline void LittleEndian32(void* target, const void* source)
-{
-    uint32_t bits;
-    std::memcpy(&bits, source, sizeof(bits));
-    if (!kLittleEndian) {
-        bits = bits >> 24 | (bits >> 8 & 0xFF00u) | (bits << 8 & 0xFF0000u) | bits << 24;
-    }
-    std::memcpy(target, &bits, sizeof(bits));
-}
-
-} // namespace convert_detail
-
-// 8 bits: v × 257, most significant byte first.
-template <> inline uint16_t CConvertBuffer<uint16_t, uint8_t>::ConvertSample(uint8_t value)
-{
-    return convert_detail::BigEndian16(static_cast<uint16_t>(value * 257u));
-}
-
-// 16 bits with full scale 32768, stretched to 65535, most significant byte first: the integer
-// part of v × 65535 / 32768 = 2v − v / 32768, which is 2v − 1 for v from 1 to 32768, 0 for 0,
-// and 65535 above full scale. These are exactly the values that the single-precision
-// v / 32768 × 65535, cut toward zero, gives; in 16-bit integers the compiler can convert many
-// samples at once.
-template <> inline uint16_t CConvertBuffer<uint16_t, uint16_t>::ConvertSample(uint16_t value)
-{
-    const uint16_t limited = value < 32768u ? value : 32768u;
-    const uint16_t lower = limited != 0 ? 1 : 0;
-    return convert_detail::BigEndian16(static_cast<uint16_t>(limited + limited - lower));
-}
-
-// Floats pass unchanged, least significant byte first.
-template <> inline float CConvertBuffer<float, float>::ConvertSample(float value)
-{
-    float stored;
-    convert_detail::LittleEndian32(&stored, &value);
-    return stored;
-}
-
-template <typename TOut, typename TIn> inline void CConvertBuffer<TOut, TIn>::StoreSample(TOut& target, const TIn& value)
-{
-    target = ConvertSample(value);
-}
-
-template <> inline void CConvertBuffer<float, float>::StoreSample(float& target, const float& value)
-{
-    convert_detail::LittleEndian32(&target, &value);
-}
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ExpectGuard.h"
@@ -302,6 +303,75 @@ TEST(ConvertBuffer, FullChunkOfRGBWithTransparencyUsesTheWholeInput)
     ASSERT_TRUE(buffer->GetOutput(&data, &bytes, 7500));
     EXPECT_EQ(data, static_cast<void*>(buffer->output));
     EXPECT_EQ(bytes, 45000u);
+}
+
+namespace {
+
+// Samples of every bit pattern: 16-bit values above full scale, and floats that are NaNs of
+// any payload, infinities and subnormals.
+template <typename T> std::vector<T> RandomSamples(size_t count, uint32_t seed)
+{
+    std::vector<uint8_t> bytes(count * sizeof(T));
+    for (uint8_t& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(seed >> 24);
+    }
+    std::vector<T> samples(count);
+    std::memcpy(samples.data(), bytes.data(), bytes.size());
+    return samples;
+}
+
+// Convert of a chunk against ConvertRGBPixel or ConvertGrayPixel called for each pixel, on
+// outputs that start with the same filler: the converted samples are the same, and nothing
+// past the chunk is written.
+template <typename B> void ExpectConvertLikePixelByPixel(ColorClass colorClass, uint32_t planes, uint32_t pixels)
+{
+    using Sample = typename std::remove_reference<decltype(B::input[0])>::type;
+    auto converted = Make<B>(colorClass, planes);
+    auto byPixel = Make<B>(colorClass, planes);
+    std::vector<Sample> samples = RandomSamples<Sample>(size_t{pixels} * planes, pixels * 31 + planes);
+    const uint32_t bytes = static_cast<uint32_t>(samples.size() * sizeof(Sample));
+    ASSERT_TRUE(converted->SetInput(samples.data(), bytes, pixels));
+    ASSERT_TRUE(byPixel->SetInput(samples.data(), bytes, pixels));
+    std::memset(converted->output, 0xA5, sizeof(converted->output));
+    std::memset(byPixel->output, 0xA5, sizeof(byPixel->output));
+    ASSERT_TRUE(converted->Convert(pixels));
+    for (uint32_t c = 0; c < pixels; ++c) {
+        if (colorClass == kColorRGB) {
+            byPixel->ConvertRGBPixel(3 * c, c * planes);
+        } else {
+            byPixel->ConvertGrayPixel(3 * c, c * planes);
+        }
+    }
+    for (uint32_t i = 0; i < kConvertArraySamples; ++i) {
+        ASSERT_EQ(0, std::memcmp(&converted->output[i], &byPixel->output[i], sizeof(Sample)))
+            << (colorClass == kColorRGB ? "RGB" : "gray") << ", " << planes << " planes, " << pixels << " pixels: sample "
+            << i << " of pixel " << i / 3;
+    }
+}
+
+template <typename B> void ExpectEveryChunkLikePixelByPixel()
+{
+    for (ColorClass colorClass : {kColorRGB, kColorGray}) {
+        for (uint32_t planes : {1u, 2u, 3u, 4u, 5u, 7u}) {
+            const uint32_t capacity = B::CapacityFor(planes);
+            for (uint32_t pixels : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 33u, 1001u, capacity - 1, capacity}) {
+                ExpectConvertLikePixelByPixel<B>(colorClass, planes, pixels);
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The vector loops of each plane count, and the pixels they leave at a chunk's end, against
+// the pixel-by-pixel conversion; RGB with one or two planes too, which reads on into the next
+// pixels as the pixel-by-pixel conversion does.
+TEST(ConvertBuffer, ChunksOfEveryLengthConvertAsPixelByPixel)
+{
+    ExpectEveryChunkLikePixelByPixel<Buffer8>();
+    ExpectEveryChunkLikePixelByPixel<Buffer16>();
+    ExpectEveryChunkLikePixelByPixel<BufferFloat>();
 }
 
 TEST(ConvertBuffer, FullChunkOfEachKindStaysInsideTheArrays)

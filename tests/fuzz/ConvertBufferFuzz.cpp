@@ -49,6 +49,23 @@ template <typename B> void RequireOutputInside(B& buffer, const void* outData, u
     std::memcpy(written, outData, outBytes);
 }
 
+// The chunk converted pixel by pixel in a second buffer gives the same output array, past the
+// chunk too: the vector loops store nothing there.
+template <typename B> void RequireLikePixelByPixel(const B& converted, const ChunkInput& chunk)
+{
+    auto byPixel = std::make_unique<B>();
+    Require(byPixel->Init(chunk.colorClass, chunk.planeCount));
+    Require(byPixel->SetInput(chunk.source.data(), static_cast<uint32_t>(chunk.source.size()), chunk.pixelCount));
+    for (uint32_t c = 0; c < chunk.pixelCount; ++c) {
+        if (chunk.colorClass == kColorRGB) {
+            byPixel->ConvertRGBPixel(3 * c, c * chunk.planeCount);
+        } else {
+            byPixel->ConvertGrayPixel(3 * c, c * chunk.planeCount);
+        }
+    }
+    Require(std::memcmp(converted.output, byPixel->output, sizeof(converted.output)) == 0);
+}
+
 template <typename B> void RunChunk(const ChunkInput& chunk)
 {
     // On the heap as in the export loop, and so that a step past the arrays leaves the object.
@@ -65,6 +82,9 @@ template <typename B> void RunChunk(const ChunkInput& chunk)
     }
     bool converted = buffer->Convert(chunk.pixelCount);
     Require(converted == (chunk.colorClass == kColorRGB || chunk.colorClass == kColorGray));
+    if (converted) {
+        RequireLikePixelByPixel(*buffer, chunk);
+    }
     void* outData = nullptr;
     uint32_t outBytes = 0;
     Require(buffer->GetOutput(&outData, &outBytes, chunk.pixelCount));

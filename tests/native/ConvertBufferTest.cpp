@@ -1,5 +1,6 @@
 // Full chunks through the three conversion buffers at every kind of plane count, from a source
-// block of exactly the bytes the chunk needs, so that the sanitizer sees any read past it.
+// block of exactly the bytes the chunk needs, so that the sanitizer sees any read past it and
+// any store of the vector loops past the output array, which ends the object.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,8 +66,9 @@ template <typename B> void RunFullChunks()
             uint32_t outBytes = 0;
             ASSERT_TRUE(buffer->GetOutput(&data, &outBytes, pixels));
             EXPECT_EQ(pixels * 3 * sizeof(buffer->output[0]), outBytes) << planes;
-            ExpectPixel(*buffer, 0, colorClass);
-            ExpectPixel(*buffer, pixels - 1, colorClass);
+            for (uint32_t pixel = 0; pixel < pixels && !::testing::Test::HasFailure(); ++pixel) {
+                ExpectPixel(*buffer, pixel, colorClass);
+            }
         }
     }
 }
