@@ -16,7 +16,7 @@ FunctionEnd
 ; $1 = Lumivast version: a warning when its Plugin.ini is missing.
 Function AddSettingsWarning
   ${IfNot} ${FileExists} "$PROFILE\Lumivast $1\Plugin.ini"
-    StrCpy $FinishText "$FinishText$\r$\nLumivast $1 is not installed for you: $PROFILE\Lumivast $1\Plugin.ini is missing. Until you install Lumivast $1, the export through its plug-in ends with error -30901.$\r$\n"
+    StrCpy $FinishText "$FinishText$\r$\nLumivast $1 is not installed for you: $PROFILE\Lumivast $1\Plugin.ini is missing. Until you install Lumivast $1, the export through its plug-in ends with the message that Lumivast $1 was not found (error -30901).$\r$\n"
   ${EndIf}
 FunctionEnd
 
