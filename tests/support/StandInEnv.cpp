@@ -53,11 +53,16 @@ std::string ReportPath(const std::string& folder)
     return folder + "\\launch-report.txt";
 }
 
+// A read of the report just as it appears can come back empty under Wine (seen once in a long
+// session), so the report counts once it holds its last line.
 Report WaitForReport(const std::string& folder, DWORD timeoutMs)
 {
     for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
         if (FileExists(ReportPath(folder))) {
-            return ParseReport(ReadWholeFile(ReportPath(folder)));
+            Report report = ParseReport(ReadWholeFile(ReportPath(folder)));
+            if (report.count("result") != 0) {
+                return report;
+            }
         }
         Sleep(100);
     }
