@@ -40,9 +40,32 @@ bool IsMissingFile(uint32_t error)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-FailureMessage SettingsMessage(uint32_t text, const LaunchFailure& failure, const PathString& imagePath)
+// The faults whose text names only the settings file and the image.
+struct SettingsText {
+    ELaunchFault fault;
+    uint32_t text;
+};
+
+constexpr SettingsText kSettingsTexts[] = {
+    {LaunchSettingsEmpty, LUMIVAST_TEXT_SETTINGS_EMPTY},
+    {LaunchSettingsTooLong, LUMIVAST_TEXT_SETTINGS_TOO_LONG},
+    {LaunchSettingsNoLineEnd, LUMIVAST_TEXT_SETTINGS_NO_LINE_END},
+    {LaunchSettingsLastLine, LUMIVAST_TEXT_SETTINGS_LAST_LINE},
+    {LaunchSettingsEntryLimit, LUMIVAST_TEXT_SETTINGS_ENTRY_LIMIT},
+    {LaunchSettingsNoKey, LUMIVAST_TEXT_SETTINGS_NO_KEY},
+    {LaunchFolderEmpty, LUMIVAST_TEXT_FOLDER_EMPTY},
+    {LaunchFolderQuoted, LUMIVAST_TEXT_FOLDER_QUOTED},
+};
+
+// The settings file and the image, for a fault of that table; no text for any other.
+FailureMessage SettingsMessage(ELaunchFault fault, const LaunchFailure& failure, const PathString& imagePath)
 {
-    return {text, {PathValue(failure.path), PathValue(imagePath)}};
+    for (const SettingsText& entry : kSettingsTexts) {
+        if (entry.fault == fault) {
+            return {entry.text, {PathValue(failure.path), PathValue(imagePath)}};
+        }
+    }
+    return {0, {}};
 }
 
 } // namespace
@@ -78,26 +101,10 @@ FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathStri
     switch (failure.fault) {
     case LaunchSettingsNotOpened:
         if (IsMissingFile(failure.number)) {
-            return SettingsMessage(LUMIVAST_TEXT_SETTINGS_MISSING, failure, imagePath);
+            return {LUMIVAST_TEXT_SETTINGS_MISSING, {PathValue(failure.path), PathValue(imagePath)}};
         }
         return {LUMIVAST_TEXT_SETTINGS_UNREADABLE,
                 {PathValue(failure.path), SystemErrorValue(failure.number), PathValue(imagePath)}};
-    case LaunchSettingsEmpty:
-        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_EMPTY, failure, imagePath);
-    case LaunchSettingsTooLong:
-        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_TOO_LONG, failure, imagePath);
-    case LaunchSettingsNoLineEnd:
-        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_NO_LINE_END, failure, imagePath);
-    case LaunchSettingsLastLine:
-        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_LAST_LINE, failure, imagePath);
-    case LaunchSettingsEntryLimit:
-        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_ENTRY_LIMIT, failure, imagePath);
-    case LaunchSettingsNoKey:
-        return SettingsMessage(LUMIVAST_TEXT_SETTINGS_NO_KEY, failure, imagePath);
-    case LaunchFolderEmpty:
-        return SettingsMessage(LUMIVAST_TEXT_FOLDER_EMPTY, failure, imagePath);
-    case LaunchFolderQuoted:
-        return SettingsMessage(LUMIVAST_TEXT_FOLDER_QUOTED, failure, imagePath);
     case LaunchFolderRelative:
         return {LUMIVAST_TEXT_FOLDER_RELATIVE, {PathValue(failure.path), PathValue(failure.value), PathValue(imagePath)}};
     case LaunchLineTooLong:
@@ -107,6 +114,6 @@ FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathStri
         return {LUMIVAST_TEXT_NOT_STARTED,
                 {PathValue(failure.path), SystemErrorValue(failure.number), PathValue(imagePath)}};
     default:
-        return {0, {}};
+        return SettingsMessage(failure.fault, failure, imagePath);
     }
 }

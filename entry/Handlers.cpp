@@ -38,11 +38,8 @@ void HandlePrepare(ExportContext* context)
     ThrowIfNoRecord(context);
     ExportRecord* record = context->exportRecord;
     int16_t checked = CheckHostCoordinates(record);
-    if (checked == kResultBadMode) {
-        ReportFailure(context, checked, BadImageMessage(record));
-        return;
-    }
-    if (!ResultLatch(context, checked)) {
+    FailureMessage message = checked == kResultBadMode ? BadImageMessage(record) : FailureMessage{0, {}};
+    if (!ReportFailure(context, checked, message)) {
         return;
     }
     if (record->maxData > kMaxDataCap) {
