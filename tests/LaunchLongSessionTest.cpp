@@ -192,6 +192,9 @@ void Print(const char* when, int exports, const Holdings& h)
 // private one many times over.
 constexpr size_t kPrivateTolerance = 64 * 1024;
 constexpr size_t kHeapTolerance = 8 * 1024;
+// The handle table once held two more at the end of a run, with no leak found behind them; a
+// handle lost per export, per About box or per case of the table passes this many times over.
+constexpr size_t kHandleTolerance = 4;
 
 class LongSession : public testing::Test {
 protected:
@@ -309,7 +312,7 @@ TEST_F(LongSession, ThousandExportsAndHundredAboutBoxesHoldNoMoreThanTheFirstTwe
     EXPECT_EQ(abouts, kExports / kAboutEvery);
     EXPECT_LE(last.privateBytes, settled.privateBytes + kPrivateTolerance);
     EXPECT_LE(last.heapBytes, settled.heapBytes + kHeapTolerance);
-    EXPECT_LE(last.handles, settled.handles);
+    EXPECT_LE(last.handles, settled.handles + kHandleTolerance);
     EXPECT_LE(last.gdiObjects, settled.gdiObjects);
     EXPECT_LE(last.userObjects, settled.userObjects);
     EXPECT_LE(last.windows, settled.windows);

@@ -9,7 +9,7 @@
 //     command-line=     the raw command line (GetCommandLineA)
 //     argument-count=   the number of arguments as the C run-time split them
 //     argument-N=       each argument, N from 0
-//     image-closed=     yes when the image opened with share mode 0 (no one holds it open)
+//     image-closed=     yes when the image opened sharing only reading (no one holds it open for writing)
 //     image-format=     P6 or PF, empty when the header cannot be read
 //     image-width=, image-height=, image-scale=, image-header-bytes=
 //     image-expected-bytes=  header + width x height x 6 (P6) or x 12 (PF)
@@ -40,10 +40,12 @@ std::string OwnFolder()
     return folder.substr(0, folder.rfind('\\') + 1);
 }
 
-// The whole file through a handle that shares nothing; false when another opener holds it.
-bool ReadUnshared(const std::string& path, std::string& bytes)
+// The whole file through a handle that lets others only read; false while a writer holds it. Readers
+// are let in: a host that looks at the finished file must not make the application fail.
+bool ReadUnlessWritten(const std::string& path, std::string& bytes)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -72,11 +74,11 @@ const char* YesNo(bool value)
 std::string ExamineImage(const std::string& imagePath, const std::string& folder, std::ostringstream& report)
 {
     std::string bytes;
-    bool closed = ReadUnshared(imagePath, bytes);
+    bool closed = ReadUnlessWritten(imagePath, bytes);
     report << "image-closed=" << YesNo(closed) << "\n";
     if (!closed) {
         report << "preview=\n";
-        return "image cannot be opened alone";
+        return "image is held open for writing";
     }
     NetpbmImage image;
     bool parsed = ParseNetpbmHeader(bytes, image);
