@@ -1,5 +1,7 @@
 #include "tools/lumivast-host/HostOptions.h"
 
+#include <windows.h>
+
 const char* const kHostUsage =
     "usage: lumivast-host --module MODULE.8be [--about] [--document-name NAME] [--temp FOLDER] [IMAGE]\n"
     "  IMAGE   a binary PGM, PPM or PAM (8 or 16 bits) or a PFM file, exported through the module\n"
@@ -9,20 +11,40 @@ const char* const kHostUsage =
 
 namespace {
 
+// In the ANSI code page, with '?' for what it cannot show, as the C run-time's argv has it.
+std::string Ansi(const std::wstring& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &bytes[0], length, nullptr, nullptr);
+    return bytes;
+}
+
 // The option's value, the argument after it.
-bool TakeValue(const std::vector<std::string>& arguments, size_t& i, std::string& value, std::string& fault)
+bool TakeValue(const std::vector<std::wstring>& arguments, size_t& i, std::wstring& value, std::string& fault)
 {
     if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-        fault = arguments[i] + " needs a value";
+        fault = Ansi(arguments[i]) + " needs a value";
         return false;
     }
     value = arguments[++i];
     return true;
 }
 
-bool TakeArgument(const std::vector<std::string>& arguments, size_t& i, HostOptions& options, std::string& fault)
+bool TakeValue(const std::vector<std::wstring>& arguments, size_t& i, std::string& value, std::string& fault)
 {
-    const std::string& argument = arguments[i];
+    std::wstring wide;
+    bool taken = TakeValue(arguments, i, wide, fault);
+    value = Ansi(wide);
+    return taken;
+}
+
+bool TakeArgument(const std::vector<std::wstring>& arguments, size_t& i, HostOptions& options, std::string& fault)
+{
+    const std::string argument = Ansi(arguments[i]);
     if (argument == "--module") {
         return TakeValue(arguments, i, options.modulePath, fault);
     }
@@ -50,7 +72,7 @@ bool TakeArgument(const std::vector<std::string>& arguments, size_t& i, HostOpti
 
 } // namespace
 
-OptionsRead ParseHostOptions(const std::vector<std::string>& arguments)
+OptionsRead ParseHostOptions(const std::vector<std::wstring>& arguments)
 {
     OptionsRead read;
     for (size_t i = 0; i < arguments.size(); ++i) {

@@ -16,13 +16,38 @@ uint64_t Combine(DWORD high, DWORD low)
     return (uint64_t{high} << 32) | low;
 }
 
+// False when a character has no form in the ANSI code page.
+bool ToAnsi(const std::wstring& text, std::string& bytes)
+{
+    BOOL lossy = FALSE;
+    int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr, &lossy);
+    bytes.assign(static_cast<size_t>(length > 0 ? length : 1), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, &bytes[0], length, nullptr, &lossy);
+    bytes.resize(bytes.size() - 1);
+    return !lossy;
+}
+
+std::string AnsiOrShort(const std::wstring& folder)
+{
+    std::string bytes;
+    if (ToAnsi(folder, bytes)) {
+        return bytes;
+    }
+    wchar_t shortForm[MAX_PATH + 1] = {};
+    DWORD length = GetShortPathNameW(folder.c_str(), shortForm, MAX_PATH + 1);
+    if (length > 0 && length <= MAX_PATH) {
+        ToAnsi(shortForm, bytes);
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::string HostImportFolder()
 {
-    char temp[MAX_PATH + 1] = {};
-    GetTempPathA(sizeof(temp), temp);
-    return std::string(temp) + "LumivastImport";
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    return AnsiOrShort(temp) + "LumivastImport";
 }
 
 OutputFile FindOutputFile(const std::string& folder)
@@ -47,12 +72,20 @@ OutputFile FindOutputFile(const std::string& folder)
     return newest;
 }
 
+void UseTempFolder(const std::wstring& folder)
+{
+    std::wstring withSeparator = folder;
+    if (withSeparator.back() != L'\\' && withSeparator.back() != L'/') {
+        withSeparator += L'\\';
+    }
+    SetEnvironmentVariableW(L"TMP", withSeparator.c_str());
+    SetEnvironmentVariableW(L"TEMP", withSeparator.c_str());
+}
+
 void UseTempFolder(const std::string& folder)
 {
-    std::string withSeparator = folder;
-    if (withSeparator.back() != '\\' && withSeparator.back() != '/') {
-        withSeparator += '\\';
-    }
-    SetEnvironmentVariableA("TMP", withSeparator.c_str());
-    SetEnvironmentVariableA("TEMP", withSeparator.c_str());
+    std::wstring wide(folder.size(), L'\0');
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()),
+                                                        &wide[0], static_cast<int>(wide.size()))));
+    UseTempFolder(wide);
 }

@@ -11,9 +11,12 @@ struct OutputFile {
     uint64_t bytes = 0;
 };
 
+// The import folder in a form that the ANSI calls can open: the temporary folder as the code page
+// shows it when it can, else its short name, as the module takes it.
 std::string HostImportFolder();
 OutputFile FindOutputFile(const std::string& folder);
 // Points the temporary folder of this process, and so the module's, at the folder.
+void UseTempFolder(const std::wstring& folder);
 void UseTempFolder(const std::string& folder);
 
 #endif

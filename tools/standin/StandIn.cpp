@@ -6,9 +6,10 @@
 // It writes, next to itself:
 //   launch-report.txt   one "key=value" per line, always, and only once it is complete
 //                       (written under another name, then renamed):
-//     command-line=     the raw command line (GetCommandLineA)
-//     argument-count=   the number of arguments as the C run-time split them
+//     command-line=     the raw command line (GetCommandLineW)
+//     argument-count=   the number of arguments as CommandLineToArgvW splits them
 //     argument-N=       each argument, N from 0
+//     image-path=       the image's path in its long form (GetLongPathNameW), empty when it cannot be had
 //     image-closed=     yes when the image opened sharing only reading (no one holds it open for writing)
 //     image-format=     P6 or PF, empty when the header cannot be read
 //     image-width=, image-height=, image-scale=, image-header-bytes=
@@ -20,8 +21,11 @@
 //   launch-preview.png  the image as 8-bit RGB (top byte of each 16-bit sample, float samples
 //                       clamped to 0..1), written whenever the image is complete.
 // The image is argument 1; further arguments are recorded and otherwise ignored. The exit code
-// is 0 when the result is ok, else 1.
+// is 0 when the result is ok, else 1. The application reads its command line as UTF-16 and
+// opens the image with the wide calls, as the real one does, so a path that the ANSI code page
+// cannot show arrives as it was; the report is UTF-8.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <fstream>
 #include <sstream>
@@ -40,12 +44,30 @@ std::string OwnFolder()
     return folder.substr(0, folder.rfind('\\') + 1);
 }
 
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &bytes[0], length, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring LongPath(const std::wstring& path)
+{
+    std::wstring buffer(32768, L'\0');
+    DWORD length = GetLongPathNameW(path.c_str(), &buffer[0], static_cast<DWORD>(buffer.size()));
+    return length == 0 || length >= buffer.size() ? std::wstring() : buffer.substr(0, length);
+}
+
 // The whole file through a handle that lets others only read; false while a writer holds it. Readers
 // are let in: a host that looks at the finished file must not make the application fail.
-bool ReadUnlessWritten(const std::string& path, std::string& bytes)
+bool ReadUnlessWritten(const std::wstring& path, std::string& bytes)
 {
     HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -71,8 +93,9 @@ const char* YesNo(bool value)
 }
 
 // Checks the image and writes its preview; the result line's text.
-std::string ExamineImage(const std::string& imagePath, const std::string& folder, std::ostringstream& report)
+std::string ExamineImage(const std::wstring& imagePath, const std::string& folder, std::ostringstream& report)
 {
+    report << "image-path=" << Utf8(LongPath(imagePath)) << "\n";
     std::string bytes;
     bool closed = ReadUnlessWritten(imagePath, bytes);
     report << "image-closed=" << YesNo(closed) << "\n";
@@ -101,15 +124,18 @@ std::string ExamineImage(const std::string& imagePath, const std::string& folder
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
     std::string folder = OwnFolder();
     std::ostringstream report;
-    report << "command-line=" << GetCommandLineA() << "\nargument-count=" << argc << "\n";
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    report << "command-line=" << Utf8(GetCommandLineW()) << "\nargument-count=" << argc << "\n";
     for (int index = 0; index < argc; ++index) {
-        report << "argument-" << index << "=" << argv[index] << "\n";
+        report << "argument-" << index << "=" << Utf8(argv[index]) << "\n";
     }
     std::string result = argc < 2 ? "no image argument" : ExamineImage(argv[1], folder, report);
+    LocalFree(argv);
     report << "result=" << result << "\n";
     std::string partial = folder + "launch-report.tmp";
     std::string final = folder + "launch-report.txt";

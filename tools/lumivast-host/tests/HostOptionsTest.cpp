@@ -12,43 +12,43 @@ namespace {
 
 TEST(HostOptions, ReadsEveryOption)
 {
-    OptionsRead read = ParseHostOptions({"--about", "--module", "m.8be", "--document-name", "Sunset.psd", "--temp",
-                                         "C:\\T", "Z:\\images\\in.pam"});
+    OptionsRead read = ParseHostOptions({L"--about", L"--module", L"m.8be", L"--document-name", L"Sunset.psd", L"--temp",
+                                         L"C:\\Temp\\临时", L"Z:\\images\\in.pam"});
     ASSERT_TRUE(read.ok) << read.fault;
     EXPECT_TRUE(read.options.about);
     EXPECT_EQ(read.options.modulePath, "m.8be");
     EXPECT_EQ(read.options.documentName, "Sunset.psd");
-    EXPECT_EQ(read.options.tempFolder, "C:\\T");
+    EXPECT_TRUE(read.options.tempFolder == L"C:\\Temp\\临时"); // kept whole, outside any ANSI code page
     EXPECT_EQ(read.options.imagePath, "Z:\\images\\in.pam");
     EXPECT_EQ(DocumentNameOf(read.options), "Sunset.psd");
 }
 
 TEST(HostOptions, AnImageOrTheAboutBoxIsEnough)
 {
-    OptionsRead image = ParseHostOptions({"--module", "m.8be", "Z:\\images\\in.pam"});
+    OptionsRead image = ParseHostOptions({L"--module", L"m.8be", L"Z:\\images\\in.pam"});
     ASSERT_TRUE(image.ok) << image.fault;
     EXPECT_FALSE(image.options.about);
     EXPECT_EQ(DocumentNameOf(image.options), "in.pam");
-    EXPECT_EQ(DocumentNameOf(ParseHostOptions({"--module", "m", "/tmp/x/y.pgm"}).options), "y.pgm");
-    OptionsRead about = ParseHostOptions({"--module", "m.8be", "--about"});
+    EXPECT_EQ(DocumentNameOf(ParseHostOptions({L"--module", L"m", L"/tmp/x/y.pgm"}).options), "y.pgm");
+    OptionsRead about = ParseHostOptions({L"--module", L"m.8be", L"--about"});
     ASSERT_TRUE(about.ok) << about.fault;
     EXPECT_TRUE(about.options.imagePath.empty());
-    EXPECT_TRUE(ParseHostOptions({"--help"}).ok);
+    EXPECT_TRUE(ParseHostOptions({L"--help"}).ok);
 }
 
 TEST(HostOptions, FaultsAreNamed)
 {
     struct Case {
-        std::vector<std::string> arguments;
+        std::vector<std::wstring> arguments;
         std::string fault;
     };
     const Case cases[] = {
-        {{"in.pam"}, "--module is missing"},
-        {{"--module", "m.8be"}, "nothing to do: give an image, --about, or both"},
-        {{"--module"}, "--module needs a value"},
-        {{"--module", "m.8be", "--document-name", ""}, "--document-name needs a value"},
-        {{"--module", "m.8be", "--bits", "64", "in.pam"}, "unknown option --bits"},
-        {{"--module", "m.8be", "a.pam", "b.pam"}, "one image at a time: a.pam and b.pam"},
+        {{L"in.pam"}, "--module is missing"},
+        {{L"--module", L"m.8be"}, "nothing to do: give an image, --about, or both"},
+        {{L"--module"}, "--module needs a value"},
+        {{L"--module", L"m.8be", L"--document-name", L""}, "--document-name needs a value"},
+        {{L"--module", L"m.8be", L"--bits", L"64", L"in.pam"}, "unknown option --bits"},
+        {{L"--module", L"m.8be", L"a.pam", L"b.pam"}, "one image at a time: a.pam and b.pam"},
     };
     for (const Case& c : cases) {
         OptionsRead read = ParseHostOptions(c.arguments);
