@@ -1,7 +1,7 @@
 // The failures a user can act on, through the built module, with a host that gives a text
 // buffer: the result -30904 and the message byte for byte, nothing written past it; the same
 // failures without a buffer give the codes alone. Every other failure keeps its code and
-// leaves the buffer alone. The system's words are Wine's.
+// leaves the buffer alone. The system's words are those of FormatMessage, in the machine's language.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -38,6 +38,23 @@ struct MessageCase {
 void PrintTo(const MessageCase& c, std::ostream* out)
 {
     *out << c.name;
+}
+
+// The system's words for the error in a sentence, as FormatMessage gives them in this machine's
+// language: without the line end and the full stop, "the file" for the insert.
+std::string SystemWords(DWORD error)
+{
+    char text[512] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                  sizeof(text), nullptr);
+    EXPECT_NE(length, 0u) << "no text for system error " << error;
+    std::string words(text, length);
+    words.erase(words.find_last_not_of(" \r\n") + 1);
+    if (!words.empty() && words.back() == '.') {
+        words.pop_back();
+    }
+    size_t insert = words.find("%1");
+    return insert == std::string::npos ? words : words.replace(insert, 2, "the file");
 }
 
 // The Unix side of a path on drive C: of this prefix, as drive Z: shows it.
@@ -207,13 +224,15 @@ std::vector<MessageCase> MessageCases()
          },
          [](LaunchMessage& f) {
              return kProduct + " could not export the image: " + f.Image() +
-                    " cannot be opened: Sharing violation. Another program is writing or holds it: close it, or wait "
+                    " cannot be opened: " + SystemWords(ERROR_SHARING_VIOLATION) +
+                    ". Another program is writing or holds it: close it, or wait "
                     "until it is done, and export again.";
          },
          nullptr},
         {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchMessage& f) { WriteWholeFile(f.Import(), "plain"); },
          [](LaunchMessage& f) {
-             return kProduct + " could not export the image: " + f.Image() + " cannot be opened: Path not found. Nothing was written.";
+             return kProduct + " could not export the image: " + f.Image() +
+                    " cannot be opened: " + SystemWords(ERROR_PATH_NOT_FOUND) + ". Nothing was written.";
          },
          nullptr},
         {"ImportFolderReadOnly", kResultOpen,
@@ -221,7 +240,8 @@ std::vector<MessageCase> MessageCases()
              ASSERT_TRUE(MountTmpfs(OnDriveZ(f.Import()), "size=1m,ro"));
          },
          [](LaunchMessage& f) {
-             return kProduct + " could not export the image: " + f.Image() + " cannot be opened: Access denied. Nothing was written.";
+             return kProduct + " could not export the image: " + f.Image() +
+                    " cannot be opened: " + SystemWords(ERROR_ACCESS_DENIED) + ". Nothing was written.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
         // The output name is a link to /dev/full, held open so that the folder purge keeps it.
@@ -235,7 +255,8 @@ std::vector<MessageCase> MessageCases()
          },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
-                    ": Disk full. The incomplete file stays there until the next export; " + kProduct + " was not started.";
+                    ": " + SystemWords(ERROR_DISK_FULL) + ". The incomplete file stays there until the next export; " +
+                    kProduct + " was not started.";
          },
          nullptr},
         // The system takes the first chunk whole and the second only in part, without an error.
@@ -246,7 +267,8 @@ std::vector<MessageCase> MessageCases()
          },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
-                    ": Disk full. The incomplete file stays there until the next export; " + kProduct + " was not started.";
+                    ": " + SystemWords(ERROR_DISK_FULL) + ". The incomplete file stays there until the next export; " +
+                    kProduct + " was not started.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
 
@@ -259,7 +281,9 @@ std::vector<MessageCase> MessageCases()
              DeleteFileA(f.Settings().c_str());
              CreateDirectoryA(f.Settings().c_str(), nullptr);
          },
-         [](LaunchMessage& f) { return f.NotFound("", " cannot be read: Access denied. The exported image is "); },
+         [](LaunchMessage& f) {
+             return f.NotFound("", " cannot be read: " + SystemWords(ERROR_ACCESS_DENIED) + ". The exported image is ");
+         },
          nullptr},
         SettingsCase("SettingsEmpty", "", "", " is empty" + again),
         SettingsCase("SettingsTooLong", lengthFiller, "",
@@ -287,13 +311,13 @@ std::vector<MessageCase> MessageCases()
         {"ProgramMissing", kResultLaunch, [](LaunchMessage& f) { f.ProgramFolder(nullptr); },
          [](LaunchMessage& f) {
              return kProduct + " could not be started: " + f.root + "\\app\\" LUMIVAST_EXECUTABLE_NAME
-                               ": File not found. The exported image is " + f.Image() + ".";
+                               ": " + SystemWords(ERROR_FILE_NOT_FOUND) + ". The exported image is " + f.Image() + ".";
          },
          nullptr},
         {"ProgramIsNoProgram", kResultLaunch, [](LaunchMessage& f) { f.ProgramFolder("not a program"); },
          [](LaunchMessage& f) {
              return kProduct + " could not be started: " + f.root + "\\app\\" LUMIVAST_EXECUTABLE_NAME
-                               ": Bad EXE format for the file. The exported image is " + f.Image() + ".";
+                               ": " + SystemWords(ERROR_BAD_EXE_FORMAT) + ". The exported image is " + f.Image() + ".";
          },
          nullptr},
 
