@@ -3,7 +3,8 @@
 
 Each case runs silently in a fresh Wine prefix of its own, all at the same time: two hosts
 registered, one in each registry view; no host; a module held open by another process; an
-upgrade over another version and a second run; and the silent uninstall.
+upgrade over another version and a second run; and the silent uninstall. One more goes through
+the pages, for a user whose name the ANSI code page cannot write.
 """
 import argparse
 import ntpath
@@ -38,12 +39,15 @@ SHARED64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_
 
 
 class Prefix:
-    """A Wine prefix made for one case, and what the case does and reads in it."""
+    """A Wine prefix made for one case, and what the case does and reads in it; for a user of
+    that name when one is given (Wine names the profile folder after USER), in code page 1252."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, user=None):
         self.path = os.path.join(folder, "prefix")
         shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        if user:
+            self.env.update(USER=user, LC_ALL="C.UTF-8")
         subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path], check=True)
         # One server for all the case's programs: each one starts in a fraction of the time.
         self.server("-p")
@@ -119,7 +123,7 @@ class Case:
     def __init__(self, args):
         self.args = args
         self.check = Check()
-        self.prefix = Prefix(args.work)
+        self.prefix = Prefix(args.work, CASE_USERS.get(args.case))
         self.modules = {bits: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
                         for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32"))}
 
@@ -258,8 +262,44 @@ def uninstall(case):
     case.check.expect("the entry is gone", case.prefix.values(ENTRY) is None and case.prefix.our_entries() == [])
 
 
+def user_name(case):
+    """The last page looks for each Lumivast's Plugin.ini in the profile folder of a user whose
+    name is outside the code page: it finds the one of Lumivast 4 and names the missing one of
+    Lumivast 3 as it is; then the uninstaller removes everything it installed."""
+    case.prefix.register(HOST64)
+    case.prefix.register(HOST32)
+    profile = "C:\\users\\" + case.prefix.env["USER"]
+    os.makedirs(case.prefix.linux(profile + "\\Lumivast 4"))
+    open(case.prefix.linux(profile + "\\Lumivast 4\\Plugin.ini"), "wb").write(
+        b"[General]\r\nApplicationPath=C:\\Program Files\\Lumivast 4\r\n")
+    before = case.prefix.files()
+    clicker = os.path.join(case.args.build_root, "x64", "bin", "PageClicker.exe")
+    done = case.prefix.run(WINE64, clicker, "Z:" + case.args.setup.replace("/", "\\"))
+    pages = done.stdout.split("== page\n")
+    finish = pages[-1]
+    case.check.expect("the installation through its pages exits with 0", done.returncode == 0,
+                      "%d %r" % (done.returncode, done.stdout))
+    case.check.expect("the last page says the plug-in is installed", "The plug-in is installed as:" in finish, finish)
+    case.check.expect("it finds the Plugin.ini of Lumivast 4", "Lumivast 4 is not installed for you" not in finish, finish)
+    case.check.expect("it names the missing Plugin.ini of Lumivast 3 in the user's profile",
+                      "Lumivast 3 is not installed for you: %s\\Lumivast 3\\Plugin.ini is missing." % profile in finish,
+                      finish)
+    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+                          "each host's Lumivast folder gets the build's module of its bitness, and nothing else changes")
+    command = re.fullmatch(r'"([^"]+)" (/S)', (case.prefix.values(ENTRY) or {}).get("QuietUninstallString", ""))
+    case.check.expect("the entry has a quiet uninstall command", command is not None)
+    if command:
+        case.check.expect("the quiet uninstall exits with 0", case.prefix.uninstall(*command.groups()).returncode == 0)
+    after = case.prefix.files()
+    case.check.expect("the uninstaller removes everything it installed", after == before,
+                      repr(sorted(set(after) ^ set(before))))
+    case.check.expect("the entry is gone", case.prefix.values(ENTRY) is None and case.prefix.our_entries() == [])
+
+
 CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module, "upgrade": upgrade,
-         "uninstall": uninstall}
+         "uninstall": uninstall, "user-name": user_name}
+# The cases run for a user of their own: a Chinese name, which code page 1252 cannot write.
+CASE_USERS = {"user-name": "王小明"}
 
 
 def run_case(args):
@@ -286,7 +326,8 @@ def main():
     if args.case:
         return run_case(args)
     setup = make_package(args.build_root)[1]
-    subprocess.run([os.path.join(ROOT, "scripts", "build.sh"), "HoldFile"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([os.path.join(ROOT, "scripts", "build.sh"), "HoldFile", "PageClicker"], check=True,
+                   stdout=subprocess.DEVNULL)
     version = re.fullmatch(r"lumivast-export-plugin-(.+)-setup\.exe", os.path.basename(setup)).group(1)
     work = os.path.join(args.build_root, "testdata", "InstallerCheck")
     shutil.rmtree(work, ignore_errors=True)
