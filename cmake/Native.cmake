@@ -8,6 +8,7 @@ add_link_options(-fsanitize=${LUMIVAST_SANITIZERS})
 set(LUMIVAST_PURE_SOURCES
   ${CMAKE_SOURCE_DIR}/export/ImageKind.cpp
   ${CMAKE_SOURCE_DIR}/export/NetpbmHeader.cpp
+  ${CMAKE_SOURCE_DIR}/handoff/CodePage.cpp
   ${CMAKE_SOURCE_DIR}/handoff/MessageText.cpp
   ${CMAKE_SOURCE_DIR}/handoff/OutputName.cpp
   ${CMAKE_SOURCE_DIR}/handoff/PathString.cpp

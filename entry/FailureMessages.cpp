@@ -96,6 +96,20 @@ FailureMessage WriteFailureMessage(const PathString& path, uint32_t error)
     return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
 }
 
+FailureMessage ImportFailureMessage(const ImportFailure& failure)
+{
+    switch (failure.fault) {
+    case ImportTempMissing:
+        return {LUMIVAST_TEXT_TEMP_MISSING, {PathValue(failure.path)}};
+    case ImportTempNoAnsiName:
+        return {LUMIVAST_TEXT_TEMP_NO_ANSI, {PathValue(failure.path)}};
+    case ImportNotCreated:
+        return {LUMIVAST_TEXT_IMPORT_NOT_CREATED, {PathValue(failure.path), SystemErrorValue(failure.number)}};
+    default:
+        return {0, {}};
+    }
+}
+
 FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathString& imagePath)
 {
     switch (failure.fault) {
@@ -110,6 +124,8 @@ FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathStri
     case LaunchLineTooLong:
         return {LUMIVAST_TEXT_LINE_TOO_LONG,
                 {PathValue(failure.path), NumberValue(static_cast<int32_t>(failure.number)), PathValue(imagePath)}};
+    case LaunchProfileNoAnsiName:
+        return {LUMIVAST_TEXT_PROFILE_NO_ANSI, {PathValue(failure.path), PathValue(imagePath)}};
     case LaunchNotStarted:
         return {LUMIVAST_TEXT_NOT_STARTED,
                 {PathValue(failure.path), SystemErrorValue(failure.number), PathValue(imagePath)}};

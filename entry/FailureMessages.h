@@ -6,12 +6,15 @@
 
 #include "entry/FailureReport.h"
 #include "entry/HostApi.h"
+#include "handoff/ImportFolder.h"
 #include "handoff/Launcher.h"
 
 // The image's mode and depth as the user knows them, and what to convert it to.
 FailureMessage BadImageMessage(const ExportRecord* record);
 FailureMessage OpenFailureMessage(const PathString& path, uint32_t error);
 FailureMessage WriteFailureMessage(const PathString& path, uint32_t error);
+// The temporary folder and what to set instead; no text when the system gave none.
+FailureMessage ImportFailureMessage(const ImportFailure& failure);
 // Where Lumivast was looked for and why it was not started; no text for a fault that the
 // user cannot act on.
 FailureMessage LaunchFailureMessage(const LaunchFailure& failure, const PathString& imagePath);

@@ -8,16 +8,32 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
-#include "handoff/SafeBuffer.h"
 
 namespace {
 
 constexpr unsigned kFolderAttribute = 0x10;
 
-bool IsListedFile(const _finddata64i32_t& entry)
+struct FolderEntry {
+    PathString name;
+    unsigned attributes;
+};
+
+bool IsFile(const FolderEntry& entry)
 {
-    PathString name = entry.name;
-    return name != "." && name != ".." && (entry.attrib & kFolderAttribute) == 0;
+    return entry.name != "." && entry.name != ".." && (entry.attributes & kFolderAttribute) == 0;
+}
+
+bool EndsWith(const PathString& name, const char* ending)
+{
+    PathString end = ending;
+    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+// A file this plug-in writes, and not a link to one elsewhere.
+bool IsOwnImage(const FolderEntry& entry)
+{
+    return IsFile(entry) && (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+           (EndsWith(entry.name, ".ppm") || EndsWith(entry.name, ".pfm"));
 }
 
 // Owns an open folder search, so that it is closed also when a name cannot be stored.
@@ -35,19 +51,34 @@ struct FolderSearch {
     FolderSearch& operator=(const FolderSearch&) = delete;
 };
 
+std::vector<FolderEntry> ListEntries(const PathString& folder)
+{
+    std::vector<FolderEntry> entries;
+    if (folder.empty()) {
+        return entries;
+    }
+    _finddata64i32_t entry;
+    FolderSearch search(_findfirst64i32(JoinPath(folder, "*").c_str(), &entry));
+    if (search.handle == -1) {
+        return entries;
+    }
+    do {
+        entries.push_back({entry.name, entry.attrib});
+    } while (_findnext64i32(search.handle, &entry) == 0);
+    return entries;
+}
+
 } // namespace
 
-bool GetTempFolder(PathString& folder)
+EFolderFault GetTempFolder(PathString& folder)
 {
     folder.clear();
-    char buffer[kPathBufferSize];
-    FillBytes(buffer, sizeof(buffer), 0);
-    DWORD length = GetTempPathA(sizeof(buffer), buffer);
-    if (length == 0 || length >= sizeof(buffer)) {
-        return false;
+    wchar_t buffer[kPathBufferSize + 1] = {};
+    DWORD length = GetTempPathW(kPathBufferSize + 1, buffer);
+    if (length == 0 || length >= kPathBufferSize) {
+        return FolderNotGiven;
     }
-    folder = AddTrailingBackslash(buffer);
-    return true;
+    return AnsiFolderFrom(std::wstring(buffer, length), folder);
 }
 
 bool PathExists(const PathString& path)
@@ -66,19 +97,11 @@ bool CreateFolder(const PathString& path)
 FileList ListFiles(const PathString& folder)
 {
     FileList files;
-    if (folder.empty()) {
-        return files;
-    }
-    _finddata64i32_t entry;
-    FolderSearch search(_findfirst64i32(JoinPath(folder, "*").c_str(), &entry));
-    if (search.handle == -1) {
-        return files;
-    }
-    do {
-        if (IsListedFile(entry)) {
+    for (const FolderEntry& entry : ListEntries(folder)) {
+        if (IsFile(entry)) {
             files.push_back(entry.name);
         }
-    } while (_findnext64i32(search.handle, &entry) == 0);
+    }
     return files;
 }
 
@@ -87,5 +110,22 @@ void DeleteFilesInFolder(const PathString& folder)
     ThrowIf(folder.empty());
     for (const PathString& name : ListFiles(folder)) {
         remove(JoinPath(folder, name).c_str());
+    }
+}
+
+bool IsRedirectedFolder(const PathString& folder)
+{
+    ThrowIf(folder.empty());
+    DWORD attributes = GetFileAttributesA(RemoveTrailingBackslash(folder).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+void DeleteImagesInFolder(const PathString& folder)
+{
+    ThrowIf(folder.empty());
+    for (const FolderEntry& entry : ListEntries(folder)) {
+        if (IsOwnImage(entry)) {
+            remove(JoinPath(folder, entry.name).c_str());
+        }
     }
 }

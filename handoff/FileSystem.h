@@ -2,12 +2,18 @@
 #ifndef LUMIVAST_FILE_SYSTEM_H
 #define LUMIVAST_FILE_SYSTEM_H
 
+#include "handoff/AnsiFolder.h"
 #include "handoff/PathString.h"
 
-bool GetTempFolder(PathString& folder);
+// The user's temporary folder, ending in a backslash, in a form the ANSI calls can open.
+EFolderFault GetTempFolder(PathString& folder);
 bool PathExists(const PathString& path);
 bool CreateFolder(const PathString& path);
 FileList ListFiles(const PathString& folder);
 void DeleteFilesInFolder(const PathString& folder);
+// A junction or symbolic link to a folder elsewhere.
+bool IsRedirectedFolder(const PathString& folder);
+// Only the images this plug-in writes (.ppm, .pfm), never through a link.
+void DeleteImagesInFolder(const PathString& folder);
 
 #endif

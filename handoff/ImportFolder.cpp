@@ -1,7 +1,10 @@
 #include "handoff/ImportFolder.h"
 
+#include <windows.h>
+
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "entry/FailureMessages.h"
 #include "handoff/FileSystem.h"
 #include "handoff/OutputName.h"
 #include "handoff/SafeBuffer.h"
@@ -10,22 +13,56 @@ namespace {
 
 constexpr char kImportFolderName[] = "LumivastImport";
 
+EImportFault TempFault(EFolderFault fault)
+{
+    switch (fault) {
+    case FolderNoFault:
+        return ImportNoFault;
+    case FolderMissing:
+        return ImportTempMissing;
+    case FolderNoAnsiName:
+        return ImportTempNoAnsiName;
+    default:
+        return ImportNoTemp;
+    }
+}
+
+void Purge(const PathString& folder)
+{
+    if (IsRedirectedFolder(folder)) {
+        DeleteImagesInFolder(folder);
+    } else {
+        DeleteFilesInFolder(folder);
+    }
+}
+
 } // namespace
 
-bool PrepareImportFolder(PathString& folder, bool purge)
+bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure)
 {
     folder.clear();
-    if (!GetTempFolder(folder)) {
+    failure = {};
+    PathString temp;
+    failure.fault = TempFault(GetTempFolder(temp));
+    failure.path = temp;
+    if (failure.fault != ImportNoFault) {
         return false;
     }
-    folder = JoinPath(folder, kImportFolderName);
-    if (PathExists(folder)) {
+    PathString import = JoinPath(temp, kImportFolderName);
+    if (PathExists(import)) {
         if (purge) {
-            DeleteFilesInFolder(folder);
+            Purge(import);
         }
-        return true;
+    } else if (!PathExists(temp)) {
+        failure.fault = ImportTempMissing;
+        return false;
+    } else if (!CreateFolder(import)) {
+        failure = {ImportNotCreated, import, GetLastError()};
+        return false;
     }
-    return CreateFolder(folder);
+    folder = import;
+    failure.path.clear();
+    return true;
 }
 
 int16_t BuildOutputPath(ExportContext* context)
@@ -34,8 +71,12 @@ int16_t BuildOutputPath(ExportContext* context)
     FillBytes(context->outputPath, sizeof(context->outputPath), 0);
     PathString folder;
     PathString name;
-    if (!PrepareImportFolder(folder, true) || !MakeOutputFileName(context->exportRecord, name) ||
-        !FitToPathLimit(folder, name)) {
+    ImportFailure failure;
+    if (!PrepareImportFolder(folder, true, failure)) {
+        ReportFailure(context, kResultParam, ImportFailureMessage(failure));
+        return kResultParam;
+    }
+    if (!MakeOutputFileName(context->exportRecord, name) || !FitToPathLimit(folder, name)) {
         return kResultParam;
     }
     SafeCopy(context->outputPath, sizeof(context->outputPath), JoinPath(folder, name).c_str());

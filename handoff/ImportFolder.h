@@ -8,7 +8,24 @@
 
 struct ExportContext;
 
-bool PrepareImportFolder(PathString& folder, bool purge);
+// Why the import folder is not in place.
+enum EImportFault : uint32_t {
+    ImportNoFault = 0,
+    ImportNoTemp,         // the system gave no temporary folder that fits a path
+    ImportTempMissing,    // path: the temporary folder
+    ImportTempNoAnsiName, // path: the temporary folder as far as the code page shows it
+    ImportNotCreated,     // path: the import folder; number: the system's error
+};
+
+struct ImportFailure {
+    EImportFault fault = ImportNoFault;
+    PathString path;
+    uint32_t number = 0;
+};
+
+// A redirected import folder (a junction or link) loses only the images of this plug-in.
+bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure);
+// 0, or -50 with the reason in the host's words when the import folder is not in place.
 int16_t BuildOutputPath(ExportContext* context);
 
 #endif

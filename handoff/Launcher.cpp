@@ -103,16 +103,14 @@ bool StartProcess(char* commandLine, const PathString& executable, LaunchFailure
 
 } // namespace
 
-bool GetProfileFolder(PathString& folder)
+EFolderFault GetProfileFolder(PathString& folder)
 {
     folder.clear();
-    char buffer[kPathBufferSize];
-    FillBytes(buffer, sizeof(buffer), 0);
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PROFILE, nullptr, 0, buffer))) {
-        return false;
+    wchar_t buffer[kPathBufferSize] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, buffer))) {
+        return FolderNotGiven;
     }
-    folder = AddTrailingBackslash(buffer);
-    return true;
+    return AnsiFolderFrom(buffer, folder);
 }
 
 bool LocateApplication(PathString& folder, LaunchFailure& failure)
@@ -120,8 +118,10 @@ bool LocateApplication(PathString& folder, LaunchFailure& failure)
     SettingsFile& settings = GetSettingsFile();
     folder.clear();
     PathString profile;
-    if (!GetProfileFolder(profile)) {
-        failure.fault = LaunchNoProfile;
+    EFolderFault profileFault = GetProfileFolder(profile);
+    if (profileFault != FolderNoFault) {
+        failure.fault = profileFault == FolderNoAnsiName ? LaunchProfileNoAnsiName : LaunchNoProfile;
+        failure.path = profile;
         return false;
     }
     failure.path = JoinPath(JoinPath(profile, LUMIVAST_SETTINGS_FOLDER), kSettingsFileName);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "handoff/AnsiFolder.h"
 #include "handoff/PathString.h"
 
 // The step at which the application was not found or not started.
@@ -23,6 +24,7 @@ enum ELaunchFault : uint32_t {
     LaunchFolderRelative,
     LaunchLineTooLong, // number: the command line's length
     LaunchNotStarted,  // number: the system's error
+    LaunchProfileNoAnsiName, // path: the profile folder as far as the code page shows it
 };
 
 struct LaunchFailure {
@@ -32,7 +34,8 @@ struct LaunchFailure {
     uint32_t number = 0;
 };
 
-bool GetProfileFolder(PathString& folder);
+// The user's profile folder, ending in a backslash, in a form the ANSI calls can open.
+EFolderFault GetProfileFolder(PathString& folder);
 bool LocateApplication(PathString& folder, LaunchFailure& failure);
 // 0 when the program was started, else -30901 with the step that failed in the failure.
 int16_t LaunchApplication(const PathString& imagePath, LaunchFailure& failure);

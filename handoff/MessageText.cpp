@@ -15,11 +15,12 @@ bool IsLineEndOrBlank(char character)
     return character == '\r' || character == '\n' || character == ' ' || character == '\t';
 }
 
-std::vector<std::string> FilledValues(const std::vector<MessageValue>& values, const std::vector<size_t>& lengths)
+std::vector<std::string> FilledValues(const std::vector<MessageValue>& values, const std::vector<size_t>& lengths,
+                                      const CodePage& codePage)
 {
     std::vector<std::string> filled;
     for (size_t i = 0; i < values.size(); ++i) {
-        filled.push_back(values[i].isPath ? ShortenPath(values[i].text, lengths[i]) : values[i].text);
+        filled.push_back(values[i].isPath ? ShortenPath(values[i].text, lengths[i], codePage) : values[i].text);
     }
     return filled;
 }
@@ -43,6 +44,27 @@ size_t LongestPath(const std::vector<MessageValue>& values, const std::vector<st
     return longest;
 }
 
+// The first backslash at or after the position, on a character boundary; npos when none.
+size_t FindBackslashFrom(const std::string& path, size_t position, const CodePage& codePage)
+{
+    for (size_t i = 0; i < path.size(); i += CharLength(path, i, codePage)) {
+        if (i >= position && path[i] == '\\') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// The first character boundary at or after the position.
+size_t CharBoundaryAfter(const std::string& path, size_t position, const CodePage& codePage)
+{
+    size_t i = 0;
+    while (i < position && i < path.size()) {
+        i += CharLength(path, i, codePage);
+    }
+    return i;
+}
+
 } // namespace
 
 std::string ReplacePlaceholders(const std::string& text, const std::vector<std::string>& values)
@@ -63,7 +85,7 @@ std::string ReplacePlaceholders(const std::string& text, const std::vector<std::
     return result;
 }
 
-std::string ShortenPath(const std::string& path, size_t length)
+std::string ShortenPath(const std::string& path, size_t length, const CodePage& codePage)
 {
     if (path.size() <= length) {
         return path;
@@ -74,26 +96,25 @@ std::string ShortenPath(const std::string& path, size_t length)
     // A third of what fits for the start, the rest for the end, which names the file.
     size_t keep = length - kEllipsisLength;
     size_t head = keep / 3;
-    size_t tail = path.size() - (keep - head);
-    size_t headCut = head > 0 ? path.rfind('\\', head - 1) : std::string::npos;
-    if (headCut != std::string::npos) {
-        head = headCut + 1;
-    }
-    size_t tailCut = path.find('\\', tail);
+    size_t tail = CharBoundaryAfter(path, path.size() - (keep - head), codePage);
+    size_t headCut = head > 0 ? FindLastChar(path.substr(0, head), '\\', codePage) : std::string::npos;
+    head = headCut != std::string::npos ? headCut + 1 : CharBoundaryBefore(path, head, codePage);
+    size_t tailCut = FindBackslashFrom(path, tail, codePage);
     if (tailCut != std::string::npos) {
         tail = tailCut;
     }
     return path.substr(0, head) + kEllipsis + path.substr(tail);
 }
 
-std::string FitMessage(const std::string& text, const std::vector<MessageValue>& values, size_t limit)
+std::string FitMessage(const std::string& text, const std::vector<MessageValue>& values, size_t limit,
+                       const CodePage& codePage)
 {
     std::vector<size_t> lengths;
     for (const MessageValue& value : values) {
         lengths.push_back(value.text.size());
     }
     for (;;) {
-        std::vector<std::string> filled = FilledValues(values, lengths);
+        std::vector<std::string> filled = FilledValues(values, lengths, codePage);
         std::string message = ReplacePlaceholders(text, filled);
         if (message.size() <= limit) {
             return message;
@@ -102,7 +123,7 @@ std::string FitMessage(const std::string& text, const std::vector<MessageValue>&
         size_t longest = LongestPath(values, filled, second);
         if (longest == values.size() || filled[longest].empty()) {
             // Only a template longer than the buffer gets here; the buffer's bound still holds.
-            return message.substr(0, limit);
+            return message.substr(0, CharBoundaryBefore(message, limit, codePage));
         }
         // The longest path gives up what is too much, but not below the next longest one.
         size_t current = filled[longest].size();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "handoff/CodePage.h"
+
 // What the host's text buffer takes after its length byte.
 constexpr size_t kMessageLimit = 255;
 
@@ -19,11 +21,13 @@ struct MessageValue {
 // k values, and so does every other caret.
 std::string ReplacePlaceholders(const std::string& text, const std::vector<std::string>& values);
 // The path in at most length characters: its middle becomes "...", cut at backslashes where
-// the kept parts have one, so that the drive and the file name stay readable.
-std::string ShortenPath(const std::string& path, size_t length);
+// the kept parts have one, so that the drive and the file name stay readable; never inside a
+// character.
+std::string ShortenPath(const std::string& path, size_t length, const CodePage& codePage = AnsiCodePage());
 // The template with the values in at most limit characters: the longest paths lose their
 // middles first; the other values and the template's own words are kept whole.
-std::string FitMessage(const std::string& text, const std::vector<MessageValue>& values, size_t limit);
+std::string FitMessage(const std::string& text, const std::vector<MessageValue>& values, size_t limit,
+                       const CodePage& codePage = AnsiCodePage());
 // The system's text for an error, made a part of a sentence: without its line end and final
 // full stop, and with the given words for its inserts (%1 to %9).
 std::string SystemTextInSentence(const std::string& text, const std::string& insert);

@@ -14,10 +14,10 @@ PathString DocumentName(const unsigned char* filename)
     return name.substr(0, name.find('\0'));
 }
 
-PathString BaseName(const PathString& documentName)
+PathString BaseName(const PathString& documentName, const CodePage& codePage)
 {
-    PathString base = documentName.substr(documentName.rfind('\\') + 1);
-    size_t dot = base.rfind('.');
+    PathString base = documentName.substr(FindLastChar(documentName, '\\', codePage) + 1);
+    size_t dot = FindLastChar(base, '.', codePage);
     return dot == PathString::npos ? base : base.substr(0, dot);
 }
 
@@ -44,17 +44,17 @@ bool IsDeviceName(const PathString& base)
 }
 
 // The filtered name of a device becomes a file name by one underscore before it.
-PathString FileBaseName(const PathString& documentName)
+PathString FileBaseName(const PathString& documentName, const CodePage& codePage)
 {
-    PathString base = SanitizeName(BaseName(documentName));
+    PathString base = SanitizeName(BaseName(documentName, codePage), codePage);
     return IsDeviceName(base) ? "_" + base : base;
 }
 
 } // namespace
 
-PathString OutputFileName(const unsigned char* filename, OutputFormat format)
+PathString OutputFileName(const unsigned char* filename, OutputFormat format, const CodePage& codePage)
 {
-    PathString name = FileBaseName(DocumentName(filename));
+    PathString name = FileBaseName(DocumentName(filename), codePage);
     if (!name.empty()) {
         switch (format) {
         case kOutputPPM:
@@ -71,18 +71,18 @@ PathString OutputFileName(const unsigned char* filename, OutputFormat format)
     return name;
 }
 
-bool MakeOutputFileName(const ExportRecord* record, PathString& name)
+bool MakeOutputFileName(const ExportRecord* record, PathString& name, const CodePage& codePage)
 {
     ThrowIfNull(record);
-    name = OutputFileName(record->filename, GetOutputFormat(record));
+    name = OutputFileName(record->filename, GetOutputFormat(record), codePage);
     return !name.empty();
 }
 
 // A path that would not fit loses characters from the end of the base name, never its extension.
 // A base cut down to a device's name loses one more.
-bool FitToPathLimit(const PathString& folder, PathString& name)
+bool FitToPathLimit(const PathString& folder, PathString& name, const CodePage& codePage)
 {
-    size_t length = JoinPath(folder, name).size();
+    size_t length = JoinPath(folder, name, codePage).size();
     if (length <= kMaxPathLength) {
         return true;
     }

@@ -9,11 +9,11 @@
 // The name for the record's filename field (a length byte, then up to 255 characters) in the
 // given output format; empty when they give no name. The name of a device gets an underscore
 // before it.
-PathString OutputFileName(const unsigned char* filename, OutputFormat format);
-bool MakeOutputFileName(const ExportRecord* record, PathString& name);
+PathString OutputFileName(const unsigned char* filename, OutputFormat format, const CodePage& codePage = AnsiCodePage());
+bool MakeOutputFileName(const ExportRecord* record, PathString& name, const CodePage& codePage = AnsiCodePage());
 // Shortens the name's base (all but its last four characters, the extension) so that the folder
 // joined with it fits a path buffer, never to a device's name; false, with the name unchanged,
 // when not one character of the base fits.
-bool FitToPathLimit(const PathString& folder, PathString& name);
+bool FitToPathLimit(const PathString& folder, PathString& name, const CodePage& codePage = AnsiCodePage());
 
 #endif

@@ -9,32 +9,32 @@ constexpr char kNameChars[] = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXy
 
 } // namespace
 
-bool EndsWithBackslash(const PathString& path)
+bool EndsWithBackslash(const PathString& path, const CodePage& codePage)
 {
-    return !path.empty() && path.back() == kBackslash;
+    return !path.empty() && LastCharStart(path, codePage) == path.size() - 1 && path.back() == kBackslash;
 }
 
-PathString AddTrailingBackslash(const PathString& path)
+PathString AddTrailingBackslash(const PathString& path, const CodePage& codePage)
 {
     PathString result = path;
-    if (!result.empty() && !EndsWithBackslash(result)) {
+    if (!result.empty() && !EndsWithBackslash(result, codePage)) {
         result += kBackslash;
     }
     return result;
 }
 
-PathString RemoveTrailingBackslash(const PathString& path)
+PathString RemoveTrailingBackslash(const PathString& path, const CodePage& codePage)
 {
     PathString result = path;
-    if (EndsWithBackslash(result)) {
+    if (EndsWithBackslash(result, codePage)) {
         result.erase(result.size() - 1);
     }
     return result;
 }
 
-PathString JoinPath(const PathString& folder, const PathString& name)
+PathString JoinPath(const PathString& folder, const PathString& name, const CodePage& codePage)
 {
-    return AddTrailingBackslash(folder) + name;
+    return AddTrailingBackslash(folder, codePage) + name;
 }
 
 bool IsNameChar(char character)
@@ -42,11 +42,15 @@ bool IsNameChar(char character)
     return std::memchr(kNameChars, character, sizeof(kNameChars) - 1) != nullptr;
 }
 
-PathString SanitizeName(const PathString& name)
+PathString SanitizeName(const PathString& name, const CodePage& codePage)
 {
     PathString result;
-    for (char character : name) {
-        result += IsNameChar(character) ? character : '_';
+    for (size_t i = 0; i < name.size(); i += CharLength(name, i, codePage)) {
+        if (CharLength(name, i, codePage) == 2) {
+            result += "__";
+        } else {
+            result += IsNameChar(name[i]) ? name[i] : '_';
+        }
     }
     return result;
 }

@@ -20,6 +20,7 @@ namespace {
 struct NamingFixture {
     ExportRecord record{};
     ExportContext context{};
+    int16_t result = 0;
 
     NamingFixture(const std::string& documentName, int16_t depth)
     {
@@ -29,6 +30,7 @@ struct NamingFixture {
         record.filename[0] = static_cast<unsigned char>(documentName.size());
         std::memcpy(record.filename + 1, documentName.data(), documentName.size());
         context.exportRecord = &record;
+        context.result = &result;
         context.fileDescriptor = -1;
         std::memset(context.outputPath, 0xAA, sizeof(context.outputPath));
     }
@@ -150,6 +152,27 @@ TEST(ImportFolder, PurgeDeletesFilesAndKeepsSubFolders)
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
     EXPECT_TRUE(ListFiles(import).empty());
     EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
+}
+
+// Users move such folders to another drive with a junction or a link: the folder it points to
+// holds the user's own files, which stay.
+TEST(ImportFolder, RedirectedFolderLosesOnlyTheImagesAndIsWrittenThrough)
+{
+    std::string temp = UseTempFolder("redirect");
+    std::string target = FreshFolder("redirect-target");
+    WriteWholeFile(target + "\\notes.txt", "the user's");
+    WriteWholeFile(target + "\\old.ppm", "x");
+    WriteWholeFile(target + "\\old.pfm", "x");
+    std::string import = ImportFolder(temp);
+    ASSERT_EQ(0, RunUnixCommand("ln -s '" + ToUnixPath(target) + "' '" + ToUnixPath(import) + "'"));
+    ASSERT_TRUE(IsRedirectedFolder(import));
+
+    NamingFixture fixture("Sunset.psd", 8);
+    ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context));
+    EXPECT_EQ(import + "\\Sunset.ppm", fixture.OutputPath());
+    EXPECT_EQ((FileList{"notes.txt"}), ListFiles(target));
+    WriteWholeFile(fixture.OutputPath(), "image");
+    EXPECT_EQ("image", ReadWholeFile(target + "\\Sunset.ppm"));
 }
 
 TEST(ImportFolder, SecondExportOfTheSameDocumentFindsTheFirstImageGone)

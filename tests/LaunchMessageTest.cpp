@@ -329,8 +329,24 @@ std::vector<MessageCase> MessageCases()
              f.host.failCode = kAdvanceStateError;
          },
          nullptr, nullptr},
-        {"TemporaryFolderMissing", kResultParam, [](LaunchMessage& f) { PointTempAt(f.root + "\\missing"); }, nullptr,
+        {"TemporaryFolderMissing", kResultParam, [](LaunchMessage& f) { PointTempAt(f.root + "\\missing"); },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: the temporary folder " + f.root +
+                    "\\missing\\ does not exist. Set TEMP and TMP to a folder that exists, such as C:\\Temp, and export again.";
+         },
          nullptr},
+        {"ImportFolderNotCreatable", kResultParam,
+         [](LaunchMessage& f) {
+             std::string temp = f.root + "\\readonly";
+             CreateDirectoryA(temp.c_str(), nullptr);
+             ASSERT_TRUE(MountTmpfs(OnDriveZ(temp), "size=1m,ro"));
+             PointTempAt(temp);
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: the folder " + f.root +
+                    "\\readonly\\LumivastImport cannot be created: Access denied. Set TEMP and TMP to a folder you can write to, such as C:\\Temp, and export again.";
+         },
+         [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.root + "\\readonly"))); }},
         {"NoMemoryForTheContext", kResultMemory, [](LaunchMessage& f) { f.host.UseSuite(SuiteVariant::NewFails); },
          nullptr, nullptr},
         {"GuardFails", kResultGuard, [](LaunchMessage& f) { f.host.serveNullData = true; }, nullptr, nullptr},

@@ -173,19 +173,57 @@ TEST(FileSystem, GetTempFolderEndsInABackslashAndRefusesOverlongFolders)
 {
     std::string temp = UseTempFolder("temp");
     PathString folder = "old";
-    ASSERT_TRUE(GetTempFolder(folder));
+    ASSERT_EQ(FolderNoFault, GetTempFolder(folder));
     EXPECT_EQ(temp + "\\", folder);
 
-    // GetTempPathA's answer has a trailing backslash: 258 characters plus it fit in 260 bytes.
+    // GetTempPathW's answer has a trailing backslash: 258 characters plus it fit in 260 bytes.
     std::string fits = "Z:\\" + std::string(255, 'f');
     SetEnvironmentVariableA("TMP", fits.c_str());
-    ASSERT_TRUE(GetTempFolder(folder));
+    ASSERT_EQ(FolderNoFault, GetTempFolder(folder));
     EXPECT_EQ(fits + "\\", folder);
 
     SetEnvironmentVariableA("TMP", (fits + "g").c_str());
     folder = "old";
-    EXPECT_FALSE(GetTempFolder(folder));
+    EXPECT_EQ(FolderNotGiven, GetTempFolder(folder));
     EXPECT_EQ("", folder);
+}
+
+// Georgian letters have a place in no ANSI code page, whatever the machine's language.
+TEST(FileSystem, TempFolderNamedOutsideTheCodePageComesAsItsShortName)
+{
+    std::string outside = FreshFolder("outside");
+    std::wstring parent(outside.begin(), outside.end());
+    std::wstring named = parent + L"\\\x10E5\x10D0\x10E0\x10D7\x10E3\x10DA\x10D8 \x10D0";
+    RemoveDirectoryW((named + L"\\LumivastImport").c_str()); // left by an earlier run
+    RemoveDirectoryW(named.c_str());
+    ASSERT_TRUE(CreateDirectoryW(named.c_str(), nullptr));
+    SetEnvironmentVariableW(L"TMP", named.c_str());
+    PathString folder;
+    ASSERT_EQ(FolderNoFault, GetTempFolder(folder));
+    EXPECT_EQ(std::string::npos, folder.find('?')) << folder;
+    EXPECT_TRUE(EndsWithBackslash(folder));
+    EXPECT_TRUE(PathExists(folder)) << folder;
+    EXPECT_TRUE(CreateFolder(JoinPath(folder, "LumivastImport")));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((named + L"\\LumivastImport").c_str()));
+
+    // Not there, it has no short name either: the folder as far as the code page shows it.
+    SetEnvironmentVariableW(L"TMP", (named + L"\\\x10E5").c_str());
+    EXPECT_EQ(FolderMissing, GetTempFolder(folder));
+    EXPECT_NE(std::string::npos, folder.find("\\?\\")) << folder;
+}
+
+TEST(FileSystem, OnlyTheImagesOfThePluginAreDeletedFromARedirectedFolder)
+{
+    std::string folder = FreshFolder("images");
+    for (const char* name : {"old.ppm", "old.pfm", "notes.txt", "photo.ppm.txt", "ppm", "KEEP.PPM"}) {
+        WriteWholeFile(folder + "\\" + name, "x");
+    }
+    CreateDirectoryA((folder + "\\sub.ppm").c_str(), nullptr);
+    DeleteImagesInFolder(folder);
+    EXPECT_EQ((FileList{"KEEP.PPM", "notes.txt", "photo.ppm.txt", "ppm"}), Sorted(ListFiles(folder)));
+    EXPECT_TRUE(PathExists(folder + "\\sub.ppm"));
+    EXPECT_FALSE(IsRedirectedFolder(folder));
+    EXPECT_THROW(DeleteImagesInFolder(""), EError);
 }
 
 TEST(SafeBuffer, CopyAndFormatStayInsideTheBuffer)

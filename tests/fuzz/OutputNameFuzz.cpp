@@ -1,8 +1,10 @@
 // The output file naming: any document name of 0 to 255 bytes, any output format, and the
 // path limit for a folder of any length up to 511 characters, both for the name the naming
 // gives and for the field's bytes taken as a name of their own (shorter than an extension too).
+// The names are walked in a single-byte code page and in the double-byte code pages 932 and 950.
 // Input: output format (4 bytes), image mode, depth and planes (2 bytes each), folder length
-// (2 bytes), then the record's filename field: its length byte and the characters.
+// and code page (2 bytes: the length modulo 512, then the code page), then the record's
+// filename field: its length byte and the characters.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "entry/ExportContext.h"
 #include "fuzz/FuzzInput.h"
+#include "support/CodePages.h"
 #include "handoff/OutputName.h"
 #include "handoff/SafeBuffer.h"
 
@@ -65,23 +68,23 @@ void RequireWellFormed(const PathString& name, OutputFormat format)
 // Any name fits as it is, or its base (all but its last four characters) loses characters from
 // its end, as few as fit and never down to a device's name; refused, with the name unchanged,
 // only when not one character of the base fits. It never throws.
-void RequireFitted(const PathString& folder, const PathString& name)
+void RequireFitted(const PathString& folder, const PathString& name, const CodePage& codePage)
 {
     const size_t room = kPathBufferSize - 1;
     PathString fitted = name;
-    bool fits = FitToPathLimit(folder, fitted);
-    if (JoinPath(folder, name).size() <= room) {
+    bool fits = FitToPathLimit(folder, fitted, codePage);
+    if (JoinPath(folder, name, codePage).size() <= room) {
         Require(fits && fitted == name);
         return;
     }
     if (!fits) {
         Require(fitted == name);
         Require(name.size() <= kExtensionLength ||
-                JoinPath(folder, "x" + name.substr(name.size() - kExtensionLength)).size() > room);
+                JoinPath(folder, "x" + name.substr(name.size() - kExtensionLength), codePage).size() > room);
         return;
     }
     // The fitted path goes into the context's path field whole, never cut.
-    PathString path = JoinPath(folder, fitted);
+    PathString path = JoinPath(folder, fitted, codePage);
     auto field = std::make_unique<char[]>(kPathBufferSize);
     SafeCopy(field.get(), kPathBufferSize, path.c_str());
     Require(path == field.get());
@@ -103,25 +106,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.imageMode = input.Take<int16_t>();
     record.depth = input.Take<int16_t>();
     record.planes = input.Take<int16_t>();
-    PathString folder(input.Take<uint16_t>() % 512, 'f');
+    uint16_t folderField = input.Take<uint16_t>();
+    PathString folder(folderField % 512, 'f');
+    const CodePage codePages[] = {SingleByteCodePage(), CodePage932(), CodePage950()};
+    const CodePage& codePage = codePages[folderField / 512 % 3];
     // Exactly the field's size on the heap, so that a read past it is reported.
     auto field = std::make_unique<unsigned char[]>(kFieldSize);
     std::string bytes = input.TakeText(kFieldSize);
     std::memcpy(field.get(), bytes.data(), bytes.size());
 
-    PathString name = OutputFileName(field.get(), format);
+    PathString name = OutputFileName(field.get(), format, codePage);
     Require(name.empty() || format == kOutputPPM || format == kOutputPFM);
     RequireWellFormed(name, format);
     if (!name.empty()) {
-        RequireFitted(folder, name);
+        RequireFitted(folder, name, codePage);
     }
     // The field's characters up to the first zero, as any name the fitting might be given.
     PathString raw(reinterpret_cast<const char*>(field.get() + 1), field[0]);
-    RequireFitted(folder, raw.substr(0, raw.find('\0')));
+    RequireFitted(folder, raw.substr(0, raw.find('\0')), codePage);
 
     std::memcpy(record.filename, field.get(), kFieldSize);
     PathString recordName;
-    Require(MakeOutputFileName(&record, recordName) == !recordName.empty());
+    Require(MakeOutputFileName(&record, recordName, codePage) == !recordName.empty());
     RequireWellFormed(recordName, GetOutputFormat(&record));
     return 0;
 }

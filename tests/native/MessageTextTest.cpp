@@ -5,8 +5,11 @@
 #include <string>
 
 #include "handoff/MessageText.h"
+#include "support/CodePages.h"
 
 namespace {
+
+const CodePage kSingleByte = SingleByteCodePage();
 
 const std::string kImage = "C:\\Users\\name\\AppData\\Local\\Temp\\LumivastImport\\photo.ppm"; // 57 characters
 
@@ -19,13 +22,13 @@ TEST(MessageText, PlaceholdersTakeTheValuesAndLeaveTheRest)
 
 TEST(MessageText, PathsLoseTheirMiddlesAtBackslashes)
 {
-    EXPECT_EQ(ShortenPath(kImage, 57), kImage);
-    EXPECT_EQ(ShortenPath(kImage, 40), "C:\\Users\\...\\LumivastImport\\photo.ppm");
-    EXPECT_EQ(ShortenPath(kImage, 30), "C:\\Users\\...\\photo.ppm");
+    EXPECT_EQ(ShortenPath(kImage, 57, kSingleByte), kImage);
+    EXPECT_EQ(ShortenPath(kImage, 40, kSingleByte), "C:\\Users\\...\\LumivastImport\\photo.ppm");
+    EXPECT_EQ(ShortenPath(kImage, 30, kSingleByte), "C:\\Users\\...\\photo.ppm");
     // Without a backslash where the cut falls, the characters themselves are cut.
-    EXPECT_EQ(ShortenPath("abcdefghijklmnopqrstuvwxyz", 10), "ab...vwxyz");
-    EXPECT_EQ(ShortenPath("abcdef", 3), "...");
-    EXPECT_EQ(ShortenPath("abcdef", 2), "..");
+    EXPECT_EQ(ShortenPath("abcdefghijklmnopqrstuvwxyz", 10, kSingleByte), "ab...vwxyz");
+    EXPECT_EQ(ShortenPath("abcdef", 3, kSingleByte), "...");
+    EXPECT_EQ(ShortenPath("abcdef", 2, kSingleByte), "..");
 }
 
 TEST(MessageText, FitShortensTheLongestPathsAndKeepsTheWords)
@@ -33,12 +36,12 @@ TEST(MessageText, FitShortensTheLongestPathsAndKeepsTheWords)
     const std::string text = "File ^1 and ^2: ^3.";
     std::vector<MessageValue> values = {{kImage, true}, {"C:\\x\\short.ini", true}, {"Disk full", false}};
     std::string whole = "File " + kImage + " and C:\\x\\short.ini: Disk full.";
-    EXPECT_EQ(FitMessage(text, values, whole.size()), whole);
+    EXPECT_EQ(FitMessage(text, values, whole.size(), kSingleByte), whole);
     // Seven characters too many: the longer path alone gives them up, at its backslashes.
-    EXPECT_EQ(FitMessage(text, values, whole.size() - 7),
+    EXPECT_EQ(FitMessage(text, values, whole.size() - 7, kSingleByte),
               "File C:\\Users\\name\\...\\Temp\\LumivastImport\\photo.ppm and C:\\x\\short.ini: Disk full.");
     // Down to the length of the other path, then both give up room, and never a word of the rest.
-    std::string tight = FitMessage(text, values, 40);
+    std::string tight = FitMessage(text, values, 40, kSingleByte);
     EXPECT_LE(tight.size(), 40u);
     EXPECT_EQ(tight.substr(tight.size() - 12), ": Disk full.");
     EXPECT_EQ(tight.substr(0, 5), "File ");
@@ -51,8 +54,8 @@ TEST(MessageText, FitShortensTheLongestPathsAndKeepsTheWords)
 TEST(MessageText, TextsLongerThanTheBufferAreCutToIt)
 {
     std::string words(300, 'w');
-    EXPECT_EQ(FitMessage(words + "^1", {{"C:\\a\\b", true}}, 255), std::string(255, 'w'));
-    EXPECT_EQ(FitMessage("^1", {{words, false}}, 255), std::string(255, 'w'));
+    EXPECT_EQ(FitMessage(words + "^1", {{"C:\\a\\b", true}}, 255, kSingleByte), std::string(255, 'w'));
+    EXPECT_EQ(FitMessage("^1", {{words, false}}, 255, kSingleByte), std::string(255, 'w'));
 }
 
 TEST(MessageText, SystemWordsBecomePartOfASentence)

@@ -9,8 +9,11 @@
 
 #include "entry/ExportContext.h"
 #include "handoff/OutputName.h"
+#include "support/CodePages.h"
 
 namespace {
+
+const CodePage kSingleByte = SingleByteCodePage();
 
 constexpr size_t kFieldSize = sizeof(ExportRecord::filename);
 
@@ -34,23 +37,23 @@ struct FitCase {
 TEST(OutputNameBounds, FieldIsReadToItsLastByteAndNoFurther)
 {
     auto full = Field(255, std::string(254, 'a') + "z");
-    EXPECT_EQ(std::string(254, 'a') + "z.ppm", OutputFileName(full.get(), kOutputPPM));
+    EXPECT_EQ(std::string(254, 'a') + "z.ppm", OutputFileName(full.get(), kOutputPPM, kSingleByte));
 
     // The length byte counts characters; a zero among them ends the name, bytes of 128 and up
     // are one underscore each.
     auto mixed = Field(255, std::string("\xC3\x9F\xFF" "b") + std::string(1, '\0') + "hidden");
-    EXPECT_EQ("___b.pfm", OutputFileName(mixed.get(), kOutputPFM));
+    EXPECT_EQ("___b.pfm", OutputFileName(mixed.get(), kOutputPFM, kSingleByte));
     auto shorter = Field(3, "abcdef");
-    EXPECT_EQ("abc.ppm", OutputFileName(shorter.get(), kOutputPPM));
+    EXPECT_EQ("abc.ppm", OutputFileName(shorter.get(), kOutputPPM, kSingleByte));
     auto empty = Field(0, "abc");
-    EXPECT_EQ("", OutputFileName(empty.get(), kOutputPPM));
+    EXPECT_EQ("", OutputFileName(empty.get(), kOutputPPM, kSingleByte));
 }
 
 TEST(OutputNameBounds, OnlyTheTwoOutputFormatsGiveAName)
 {
     auto field = Field(6, "Sunset");
     for (OutputFormat format : {0, 3, -1, 256, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
-        EXPECT_EQ("", OutputFileName(field.get(), format)) << format;
+        EXPECT_EQ("", OutputFileName(field.get(), format, kSingleByte)) << format;
     }
 }
 
@@ -69,11 +72,11 @@ TEST(OutputNameBounds, PathLimitCutsTheBaseOrRefuses)
     for (const FitCase& c : cases) {
         PathString folder(c.folderLength, 'f');
         PathString name = PathString(c.baseLength, 'b') + ".ppm";
-        bool fitted = FitToPathLimit(folder, name);
+        bool fitted = FitToPathLimit(folder, name, kSingleByte);
         EXPECT_EQ(c.fittedBase != 0, fitted) << c.folderLength << " / " << c.baseLength;
         if (fitted) {
             EXPECT_EQ(PathString(c.fittedBase, 'b') + ".ppm", name) << c.folderLength;
-            EXPECT_LE(JoinPath(folder, name).size(), kPathBufferSize - 1);
+            EXPECT_LE(JoinPath(folder, name, kSingleByte).size(), kPathBufferSize - 1);
         }
     }
 }
@@ -87,8 +90,8 @@ TEST(OutputNameBounds, NameShorterThanItsExtensionIsKeptOrRefused)
         for (size_t folderLength : std::vector<size_t>{0, 258 - shortName.size(), 259 - shortName.size(), 300}) {
             PathString folder(folderLength, 'f');
             PathString name = shortName;
-            bool fits = JoinPath(folder, shortName).size() <= kPathBufferSize - 1;
-            EXPECT_EQ(fits, FitToPathLimit(folder, name)) << '"' << shortName << "\" after " << folderLength;
+            bool fits = JoinPath(folder, shortName, kSingleByte).size() <= kPathBufferSize - 1;
+            EXPECT_EQ(fits, FitToPathLimit(folder, name, kSingleByte)) << '"' << shortName << "\" after " << folderLength;
             EXPECT_EQ(shortName, name);
         }
     }
@@ -114,7 +117,7 @@ TEST(OutputNameBounds, BaseIsNeverCutToADeviceName)
     for (const DeviceCut& c : cases) {
         PathString folder(kPathBufferSize - 1 - 1 - 4 - c.room, 'f');
         PathString name = c.name;
-        ASSERT_TRUE(FitToPathLimit(folder, name)) << c.name << " with room for " << c.room;
+        ASSERT_TRUE(FitToPathLimit(folder, name, kSingleByte)) << c.name << " with room for " << c.room;
         EXPECT_EQ(c.fitted, name) << c.name << " with room for " << c.room;
     }
 }

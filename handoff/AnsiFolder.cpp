@@ -1,0 +1,69 @@
+#include "handoff/AnsiFolder.h"
+
+#include <windows.h>
+
+#include "entry/ExportContext.h"
+
+namespace {
+
+// Without best-fit mapping, so that no character turns into a look-alike that names another
+// folder; false when any character has no place in the code page.
+bool ToAnsi(const std::wstring& wide, PathString& ansi)
+{
+    ansi.clear();
+    BOOL usedDefault = FALSE;
+    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &usedDefault);
+    if (size <= 0) {
+        return false;
+    }
+    std::string buffer(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &buffer[0], size, nullptr, &usedDefault);
+    ansi = buffer.c_str();
+    return !usedDefault;
+}
+
+// ERROR_SUCCESS with the short name, else what failed.
+DWORD ShortName(const std::wstring& wide, std::wstring& shortName)
+{
+    wchar_t buffer[kPathBufferSize];
+    DWORD length = GetShortPathNameW(wide.c_str(), buffer, kPathBufferSize);
+    if (length == 0) {
+        return GetLastError();
+    }
+    if (length >= kPathBufferSize) {
+        return ERROR_FILENAME_EXCED_RANGE;
+    }
+    shortName.assign(buffer, length);
+    return ERROR_SUCCESS;
+}
+
+// The folder ending in a backslash, when it fits a path buffer.
+EFolderFault UsableFolder(const PathString& ansi, PathString& folder)
+{
+    folder = AddTrailingBackslash(ansi);
+    if (folder.empty() || folder.size() >= kPathBufferSize) {
+        folder.clear();
+        return FolderNotGiven;
+    }
+    return FolderNoFault;
+}
+
+} // namespace
+
+EFolderFault AnsiFolderFrom(const std::wstring& wide, PathString& folder)
+{
+    folder.clear();
+    PathString ansi;
+    if (ToAnsi(wide, ansi)) {
+        return UsableFolder(ansi, folder);
+    }
+    std::wstring shortName;
+    PathString shortAnsi;
+    DWORD error = ShortName(wide, shortName);
+    if (error == ERROR_SUCCESS && ToAnsi(shortName, shortAnsi)) {
+        return UsableFolder(shortAnsi, folder);
+    }
+    folder = AddTrailingBackslash(ansi);
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return missing ? FolderMissing : FolderNoAnsiName;
+}
