@@ -344,7 +344,8 @@ std::vector<MessageCase> MessageCases()
          },
          [](LaunchMessage& f) {
              return kProduct + " could not export the image: the folder " + f.root +
-                    "\\readonly\\LumivastImport cannot be created: Access denied. Set TEMP and TMP to a folder you can write to, such as C:\\Temp, and export again.";
+                    "\\readonly\\LumivastImport cannot be created: " + SystemWords(ERROR_ACCESS_DENIED) +
+                    ". Set TEMP and TMP to a folder you can write to, such as C:\\Temp, and export again.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.root + "\\readonly"))); }},
         {"NoMemoryForTheContext", kResultMemory, [](LaunchMessage& f) { f.host.UseSuite(SuiteVariant::NewFails); },

@@ -59,7 +59,7 @@ class Case:
             return False
 
 
-TEMP_MISSING = ("{product} could not export the image: the temporary folder {temp} does not exist. Set TEMP and "
+TEMP_MISSING = ("{product} could not export the image: the temporary folder {temp}\\ does not exist. Set TEMP and "
                 "TMP to a folder that exists, such as C:\\Temp, and export again.")
 CASES = [
     # Names the code page cannot write: the folders' short names reach the application.
@@ -155,14 +155,15 @@ def read_report(path, seconds):
 class Redirect:
     """LumivastImport as a Unix symbolic link, which Wine shows as a reparse point, to a folder of
     the user's holding notes of theirs, a name that only begins like an image's, two older
-    exports and a link to an image elsewhere."""
+    exports and a link to a folder with an image of the user's. (Wine shows a link to a file
+    as a plain file, and deleting it deletes its target, so there is none here.)"""
     KEPT = {"notes.txt": b"the user's own notes", "holiday.ppm.txt": b"not an image of ours"}
     OLD = ("old export.ppm", "old float.pfm")
 
     def __init__(self, prefix, import_folder):
         self.link = import_folder
         self.target = prefix.drive_c("Data", "Imports")
-        self.elsewhere = prefix.drive_c("Data", "precious.ppm")
+        self.elsewhere = prefix.drive_c("Data", "Photos")
 
     def arrange(self):
         shutil.rmtree(self.link, ignore_errors=True)
@@ -174,8 +175,10 @@ class Redirect:
             open(os.path.join(self.target, name), "wb").write(data)
         for name in self.OLD:
             open(os.path.join(self.target, name), "wb").write(b"P6\n1\n1\n65535\n\0\0\0\0\0\0")
-        open(self.elsewhere, "wb").write(b"an image that is not in the import folder")
-        os.symlink(self.elsewhere, os.path.join(self.target, "linked.ppm"))
+        shutil.rmtree(self.elsewhere, ignore_errors=True)
+        os.makedirs(self.elsewhere)
+        open(os.path.join(self.elsewhere, "precious.ppm"), "wb").write(b"an image of the user's")
+        os.symlink(self.elsewhere, os.path.join(self.target, "Photos"))
         os.makedirs(os.path.dirname(self.link), exist_ok=True)
         os.symlink(self.target, self.link)
 
@@ -188,8 +191,9 @@ class Redirect:
             if name not in left or open(os.path.join(self.target, name), "rb").read() != data:
                 faults.append(name + " was not kept")
         faults += [name + " was not purged" for name in self.OLD if name in left]
-        if not os.path.isfile(self.elsewhere) or open(self.elsewhere, "rb").read() != b"an image that is not in the import folder":
-            faults.append("the purge went through linked.ppm")
+        precious = os.path.join(self.elsewhere, "precious.ppm")
+        if not os.path.islink(os.path.join(self.target, "Photos")) or not os.path.isfile(precious):
+            faults.append("the purge went through the link Photos")
         return faults
 
 
