@@ -5,23 +5,32 @@
 #   scripts/export.sh                      the sample image (RGB, 16-bit, alpha, 16000 x 40)
 #   scripts/export.sh IMAGE                a PGM, PPM, PAM or PFM file of your own
 #   scripts/export.sh --module x64 IMAGE   through one module only (x64: Lumivast 4, x86: Lumivast 3)
+#   scripts/export.sh --user NAME          as the Windows user NAME (a prefix of its own), into the
+#                                          user's own Temp; LC_ALL picks the code page, e.g.
+#                                          LC_ALL=ja_JP.UTF-8 scripts/export.sh --user 八十
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
 py=(/usr/bin/python3 -B)
 
 usage() {
-  echo "usage: scripts/export.sh [--module x64|x86] [IMAGE]" >&2
+  echo "usage: scripts/export.sh [--module x64|x86] [--user NAME] [IMAGE]" >&2
   exit 2
 }
 
 arches=(x64 x86)
 image=
+user=
 while [ $# -gt 0 ]; do
   case $1 in
     --module)
       [ $# -ge 2 ] && [[ $2 == x64 || $2 == x86 ]] || usage
       arches=("$2")
+      shift 2
+      ;;
+    --user)
+      [ $# -ge 2 ] && [ -n "$2" ] || usage
+      user=$2
       shift 2
       ;;
     -h | --help) usage ;;
@@ -49,12 +58,28 @@ fi
 image=$(cd "$(dirname "$image")" && pwd)/$(basename "$image")
 
 export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
-profile=$WINEPREFIX/drive_c/users/$(id -un)
+if [ -n "$user" ]; then
+  # Wine names the profile folder after USER when it makes the prefix, in the default locale.
+  export WINEPREFIX=$out/wineprefix-user-$user USER=$user
+  LC_ALL=C.UTF-8 "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+else
+  "$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+fi
+profile=$WINEPREFIX/drive_c/users/${user:-$(id -un)}
 
 windows_path() {
   local path=${1//\//\\}
   echo "Z:$path"
+}
+
+# A path on drive Z: or on drive C: of the prefix, on the Linux side.
+linux_path() {
+  local path=${1//\\//}
+  case $path in
+    [Zz]:*) echo "${path:2}" ;;
+    [Cc]:*) echo "$WINEPREFIX/drive_c${path:2}" ;;
+    *) echo "$path" ;;
+  esac
 }
 
 # The stand-in, installed where Lumivast would be, and the profile's Plugin.ini naming that folder.
@@ -99,29 +124,34 @@ for arch in "${arches[@]}"; do
   temp=$out/$arch/temp
   rm -rf "$out/$arch"
   mkdir -p "$temp"
+  temp=$(windows_path "$temp")
+  if [ -n "$user" ]; then
+    temp="C:\\users\\$user\\Temp\\$arch"
+    mkdir -p "$(linux_path "$temp")"
+  fi
   host_log=$out/$arch/host-output.txt
   set +e
   "$runner" "$build_root/$arch/bin/lumivast-host.exe" --module "$(windows_path "$build_root/$arch/bin/$module")" \
-    --temp "$(windows_path "$temp")" "$(windows_path "$image")" | tee "$host_log"
+    --temp "$temp" "$(windows_path "$image")" | tee "$host_log"
   host_status=${PIPESTATUS[0]}
   set -e
-  exported=$(sed -n 's/^Output: *\(Z:.*\) ([0-9]* bytes)\r*$/\1/p' "$host_log")
+  exported=$(sed -n 's/^Output: *\(.*\) ([0-9]* bytes)\r*$/\1/p' "$host_log")
   if [ -z "$exported" ]; then
     echo "Exported file:   none (host exit code $host_status)"
     status=1
     continue
   fi
-  exported=${exported#Z:}
-  exported=${exported//\\//}
-  echo "Exported file:   $exported"
   report=$app/launch-report.txt
   if [ "$host_status" -ne 0 ] || ! wait_for_report "$report"; then
+    echo "Exported file:   $(linux_path "$exported")"
     echo "Stand-in report: none (host exit code $host_status)"
     status=1
     continue
   fi
+  # The host prints the path the module used, which may be a short name; the application gives its long form.
+  echo "Exported file:   $(linux_path "$(report_value image-path "$report")")"
   echo "Stand-in report: $report"
-  for key in argument-count argument-0 argument-1 image-closed image-complete image-bytes result; do
+  for key in argument-count argument-0 argument-1 image-path image-closed image-complete image-bytes result; do
     echo "    $key=$(report_value "$key" "$report")"
   done
   preview=$(report_value preview "$report")
