@@ -13,10 +13,11 @@ Function HostsPage
     nsDialogs::Show
     Return
   ${EndIf}
-  ${NSD_CreateLabel} 0 0 100% 20u "$(HostsIntro)"
+  ; Room for three lines: the text takes more than two in some languages.
+  ${NSD_CreateLabel} 0 0 100% 30u "$(HostsIntro)"
   Pop $0
   ReadINIStr $4 $HostsIni Hosts Count
-  StrCpy $5 24
+  StrCpy $5 34
   ${For} $3 1 $4
     ReadINIStr $1 $HostsIni Host$3 Key
     ReadINIStr $6 $HostsIni Host$3 Bits
