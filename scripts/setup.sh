@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
   xdotool unzip nsis clang libclang-rt-14-dev locales fonts-wqy-zenhei)
 # Wine takes the display language from LC_MESSAGES, and only from a locale that is installed.
-locales=(de_DE.UTF-8 el_GR.UTF-8 ja_JP.UTF-8)
+locales=(de_DE.UTF-8 el_GR.UTF-8 es_ES.UTF-8 ja_JP.UTF-8)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -37,8 +37,9 @@ TARGET64 = r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Lumivast\Lumiv
 TARGET32 = r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins\Lumivast\Lumivast3_PH6_x86.8be"
 SHARED64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_PH6_x64.8be"
 # Display languages (Wine's LC_MESSAGES) after an English installation, and the language each
-# installation must pick: Greek is none of the installer's.
-LANGUAGES = (("el_GR.UTF-8", "1033"), ("de_DE.UTF-8", "1031"), ("ja_JP.UTF-8", "1041"))
+# installation must pick: Greek is none of the installer's, Spain's Spanish (0x0C0A) gets the
+# installer's Spanish (1034).
+LANGUAGES = (("el_GR.UTF-8", "1033"), ("es_ES.UTF-8", "1034"), ("de_DE.UTF-8", "1031"), ("ja_JP.UTF-8", "1041"))
 
 
 class Prefix:
