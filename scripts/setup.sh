@@ -5,14 +5,20 @@ set -euo pipefail
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
 # nsis builds the installer; xdotool presses its buttons for the screenshots.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
-  xdotool unzip nsis clang libclang-rt-14-dev)
+  xdotool unzip nsis clang libclang-rt-14-dev locales fonts-wqy-zenhei)
+# Wine takes the display language from LC_MESSAGES, and only from a locale that is installed.
+locales=(de_DE.UTF-8 el_GR.UTF-8 es_ES.UTF-8 ja_JP.UTF-8)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
 dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=("wine32:i386")
+missing_locales=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
+done
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
   exit 0
 fi
 
@@ -22,5 +28,11 @@ export DEBIAN_FRONTEND=noninteractive
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+for l in "${missing_locales[@]}"; do
+  echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+done
+[ ${#missing_locales[@]} -eq 0 ] || "${sudo_cmd[@]}" locale-gen >/dev/null
