@@ -3,9 +3,9 @@
 set -euo pipefail
 
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
-# nsis builds the installer; xdotool presses its buttons for the screenshots.
+# nsis builds the installer; xdotool presses its buttons for the screenshots; osslsigncode signs a release.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
-  xdotool unzip nsis clang libclang-rt-14-dev)
+  xdotool unzip nsis osslsigncode clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
