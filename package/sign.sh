@@ -45,10 +45,13 @@ signing_time() {
 }
 
 sign() {
-  local time options=()
+  local time options=() checks=()
   time=$(signing_time)
   [ -z "${LUMIVAST_SIGN_URL:-}" ] || options+=(-i "$LUMIVAST_SIGN_URL")
   [ -z "${LUMIVAST_SIGN_TIMESTAMP_URL:-}" ] || options+=(-ts "$LUMIVAST_SIGN_TIMESTAMP_URL")
+  # The check is of the signature and its chain; revocation lists would need the network
+  # (osslsigncode before 2.6 reads none and knows no such option).
+  [[ $(osslsigncode verify --help 2>&1) != *-ignore-cdp* ]] || checks+=(-ignore-cdp)
   # The certificate's chain as the PKCS#12 file and the system's authorities give it.
   certificates "$work/chain.pem" || fail "cannot open $LUMIVAST_SIGN_PKCS12 with its password"
   [ ! -r /etc/ssl/certs/ca-certificates.crt ] || cat /etc/ssl/certs/ca-certificates.crt >>"$work/chain.pem"
@@ -57,7 +60,7 @@ sign() {
     osslsigncode sign -pkcs12 "$LUMIVAST_SIGN_PKCS12" -readpass "$LUMIVAST_SIGN_PASSWORD_FILE" -h sha256 \
       -n "$product" "${options[@]}" -time "$time" -in "$file" -out "$work/signed" >"$work/log" 2>&1 ||
       fail "osslsigncode could not sign $file: $(tail -n 3 "$work/log")"
-    osslsigncode verify -CAfile "$work/chain.pem" -ignore-cdp -in "$work/signed" >"$work/log" 2>&1 ||
+    osslsigncode verify -CAfile "$work/chain.pem" "${checks[@]}" -in "$work/signed" >"$work/log" 2>&1 ||
       fail "the signature of $file does not verify: $(grep -m1 -i 'error\|failed' "$work/log")"
     cp "$work/signed" "$file.signed"
     mv "$file.signed" "$file"
