@@ -9,7 +9,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
 signing=${LUMIVAST_SIGN_PKCS12:+yes}
-[ -z "$signing" ] || "$root/package/sign.sh" --check
+if [ -n "$signing" ]; then
+  # makensis runs its signing commands in the script's folder.
+  LUMIVAST_SIGN_PKCS12=$(realpath -m "$LUMIVAST_SIGN_PKCS12")
+  LUMIVAST_SIGN_PASSWORD_FILE=${LUMIVAST_SIGN_PASSWORD_FILE:+$(realpath -m "$LUMIVAST_SIGN_PASSWORD_FILE")}
+  export LUMIVAST_SIGN_PKCS12 LUMIVAST_SIGN_PASSWORD_FILE
+  "$root/package/sign.sh" --check
+fi
 mkdir -p "$build_root"
 log=$build_root/package-build.log
 if ! "$root/scripts/build.sh" lumivast_module >"$log" 2>&1; then

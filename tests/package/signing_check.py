@@ -34,8 +34,10 @@ def openssl_time(seconds_from_now):
 
 
 def signing_env(build_root, pkcs12, password_file):
+    """The paths relative to the folder that scripts/package.sh runs in, as a publisher may give them."""
     env = {k: v for k, v in os.environ.items() if k not in SIGNING}
-    env.update(LUMIVAST_BUILD_ROOT=build_root, LUMIVAST_SIGN_PKCS12=pkcs12, LUMIVAST_SIGN_PASSWORD_FILE=password_file)
+    env.update(LUMIVAST_BUILD_ROOT=build_root, LUMIVAST_SIGN_PKCS12=os.path.relpath(pkcs12),
+               LUMIVAST_SIGN_PASSWORD_FILE=os.path.relpath(password_file))
     return env
 
 
