@@ -1,6 +1,7 @@
 ; The installer for Windows users: puts the module of each Photoshop's bitness into a Lumivast
 ; folder inside that Photoshop's plug-ins folder, and registers an uninstaller.
 ; makensis -DVERSION=1.61 -DMODULES64=<folder> -DMODULES32=<folder> -DOUTFILE=<setup.exe> Installer.nsi
+; -DSIGN=<command> signs the uninstaller as it is built and the installer when it is done.
 Unicode true
 ; The same inputs give the same bytes: no file times, and everything compressed in one block.
 SetDateSave off
@@ -18,6 +19,10 @@ ManifestDPIAware true
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+  !finalize '"${SIGN}" "%1"' = 0
+!endif
 InstallDir "$PROGRAMFILES64\Lumivast Export Plug-in"
 BrandingText "${PRODUCT} ${VERSION}"
 ShowInstDetails show

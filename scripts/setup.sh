@@ -3,9 +3,9 @@
 set -euo pipefail
 
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
-# nsis builds the installer; xdotool presses its buttons for the screenshots.
+# nsis builds the installer; xdotool presses its buttons for the screenshots; osslsigncode signs a release.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
-  xdotool unzip nsis clang libclang-rt-14-dev locales fonts-wqy-zenhei)
+  xdotool unzip nsis osslsigncode clang libclang-rt-14-dev locales fonts-wqy-zenhei)
 # Wine takes the display language from LC_MESSAGES, and only from a locale that is installed.
 locales=(de_DE.UTF-8 el_GR.UTF-8 es_ES.UTF-8 ja_JP.UTF-8)
 missing=()
