@@ -67,20 +67,23 @@ size_t CharBoundaryAfter(const std::string& path, size_t position, const CodePag
 
 } // namespace
 
-std::string ReplacePlaceholders(const std::string& text, const std::vector<std::string>& values)
+std::string ReplacePlaceholders(const std::string& text, const std::vector<std::string>& values,
+                                const CodePage& codePage)
 {
     std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
+        size_t length = CharLength(text, i, codePage);
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
         size_t number = IsDigit(next) ? static_cast<size_t>(next - '0') : values.size() + 1;
-        if (text[i] == '^' && number <= values.size()) {
+        if (length == 1 && text[i] == '^' && number <= values.size()) {
             if (number > 0) {
                 result += values[number - 1];
             }
-            ++i;
+            length = 2;
         } else {
-            result += text[i];
+            result.append(text, i, length);
         }
+        i += length;
     }
     return result;
 }
@@ -115,7 +118,7 @@ std::string FitMessage(const std::string& text, const std::vector<MessageValue>&
     }
     for (;;) {
         std::vector<std::string> filled = FilledValues(values, lengths, codePage);
-        std::string message = ReplacePlaceholders(text, filled);
+        std::string message = ReplacePlaceholders(text, filled, codePage);
         if (message.size() <= limit) {
             return message;
         }

@@ -18,8 +18,9 @@ struct MessageValue {
 };
 
 // ^1 to ^9 become the values, ^0 becomes nothing; ^k stays as it is when there are fewer than
-// k values, and so does every other caret.
-std::string ReplacePlaceholders(const std::string& text, const std::vector<std::string>& values);
+// k values, and so does every other caret, the second byte of a double-byte character included.
+std::string ReplacePlaceholders(const std::string& text, const std::vector<std::string>& values,
+                                const CodePage& codePage = AnsiCodePage());
 // The path in at most length characters: its middle becomes "...", cut at backslashes where
 // the kept parts have one, so that the drive and the file name stay readable; never inside a
 // character.

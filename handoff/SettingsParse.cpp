@@ -3,6 +3,8 @@
 #include "entry/Error.h"
 #include "handoff/SafeBuffer.h"
 
+#include <string>
+
 namespace {
 
 constexpr SettingsEntry kEmptyEntry = {NoEntry, kSettingsNoOffset, kSettingsNoOffset};
@@ -40,10 +42,22 @@ uint32_t OffsetIn(const char* text, const char* position)
     return static_cast<uint32_t>(position - text);
 }
 
-SettingsEntry ParseSectionLine(char* text, char* line)
+// The first character of the line that is the given ASCII character, or null.
+char* FindLineChar(char* line, char character, const CodePage& codePage)
 {
-    char* left = SafeFindChar(line, '[');
-    char* right = SafeFindChar(line, ']');
+    std::string view(line);
+    for (size_t i = 0; i < view.size(); i += CharLength(view, i, codePage)) {
+        if (view[i] == character) {
+            return line + i;
+        }
+    }
+    return nullptr;
+}
+
+SettingsEntry ParseSectionLine(char* text, char* line, const CodePage& codePage)
+{
+    char* left = FindLineChar(line, '[', codePage);
+    char* right = FindLineChar(line, ']', codePage);
     if (left == nullptr || right == nullptr) {
         return kEmptyEntry;
     }
@@ -52,9 +66,9 @@ SettingsEntry ParseSectionLine(char* text, char* line)
     return {SectionEntry, OffsetIn(text, Trim(line)), kSettingsNoOffset};
 }
 
-SettingsEntry ParseKeyLine(char* text, char* line)
+SettingsEntry ParseKeyLine(char* text, char* line, const CodePage& codePage)
 {
-    char* equals = SafeFindChar(line, '=');
+    char* equals = FindLineChar(line, '=', codePage);
     if (equals == nullptr) {
         return kEmptyEntry;
     }
@@ -82,16 +96,16 @@ bool HoldsText(const char* text)
 }
 
 // Cuts the text into lines and records up to 16 entries; true when any was recorded.
-bool ParseLines(SettingsFile& settings)
+bool ParseLines(SettingsFile& settings, const CodePage& codePage)
 {
     bool recorded = false;
     char* cursor = settings.text;
     for (char* end = FindLineEnd(cursor); end != nullptr; end = FindLineEnd(cursor)) {
         end[0] = '\0';
         end[1] = '\0';
-        SettingsEntry entry = ParseSectionLine(settings.text, cursor);
+        SettingsEntry entry = ParseSectionLine(settings.text, cursor, codePage);
         if (!IsValidEntry(entry)) {
-            entry = ParseKeyLine(settings.text, cursor);
+            entry = ParseKeyLine(settings.text, cursor, codePage);
         }
         if (IsValidEntry(entry)) {
             settings.entries[settings.entryCount++] = entry;
@@ -127,13 +141,13 @@ bool IsReadableSettingsLength(uint32_t length)
     return length >= 1 && length < kSettingsRefusedSize;
 }
 
-bool ParseSettingsText(SettingsFile& settings)
+bool ParseSettingsText(SettingsFile& settings, const CodePage& codePage)
 {
     ThrowIf(settings.dataLength >= kSettingsTextSize);
     settings.text[settings.dataLength] = '\0';
     settings.entryCount = 0;
     settings.fault = SettingsNoFault;
-    return ParseLines(settings);
+    return ParseLines(settings, codePage);
 }
 
 SettingsFile::SettingsFile()

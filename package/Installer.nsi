@@ -1,6 +1,7 @@
 ; The installer for Windows users: puts the module of each Photoshop's bitness into a Lumivast
 ; folder inside that Photoshop's plug-ins folder, and registers an uninstaller.
 ; makensis -DVERSION=1.61 -DMODULES64=<folder> -DMODULES32=<folder> -DOUTFILE=<setup.exe> Installer.nsi
+; -DSIGN=<command> signs the uninstaller as it is built and the installer when it is done.
 Unicode true
 ; The same inputs give the same bytes: no file times, and everything compressed in one block.
 SetDateSave off
@@ -14,9 +15,14 @@ ManifestDPIAware true
 !define MODULE32 "Lumivast3_PH6_x86.8be"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\LumivastExportPlugin"
 !define RECORD "installed-files.ini"
+!define LANGUAGE_VALUE "Installer Language"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+  !finalize '"${SIGN}" "%1"' = 0
+!endif
 InstallDir "$PROGRAMFILES64\Lumivast Export Plug-in"
 BrandingText "${PRODUCT} ${VERSION}"
 ShowInstDetails show
@@ -38,12 +44,12 @@ Var FinishText
 !include installer\FinishText.nsh
 
 !define MUI_ABORTWARNING
-!define MUI_WELCOMEPAGE_TITLE "Lumivast export plug-in ${VERSION} for Adobe Photoshop"
-!define MUI_WELCOMEPAGE_TEXT "This installs the export plug-in that hands the image open in Photoshop to Lumivast (File > Export > Lumivast 4... or Lumivast 3...).$\r$\n$\r$\nThe next page shows each Photoshop found on this computer. 64-bit Photoshop gets the 64-bit module, which starts Lumivast 4; 32-bit Photoshop gets the 32-bit module, which starts Lumivast 3.$\r$\n$\r$\nClose Photoshop before you continue."
+!define MUI_WELCOMEPAGE_TITLE "$(WelcomeTitle)"
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 Page custom HostsPage HostsPageLeave
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "The plug-in is installed"
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$FinishText"
 !define MUI_FINISHPAGE_TEXT_LARGE
 !insertmacro MUI_PAGE_FINISH
@@ -51,16 +57,25 @@ Page custom HostsPage HostsPageLeave
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "English"
+!include installer\Languages.nsh
 
 Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
   InitPluginsDir
   StrCpy $HostsIni "$PLUGINSDIR\hosts.ini"
   Call FindHosts
 FunctionEnd
 
+; The uninstaller speaks the language the installation was made in.
+Function un.onInit
+  SetRegView 64
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "${LANGUAGE_VALUE}"
+  SetRegView default
+  ${IfThen} $0 != "" ${|} StrCpy $LANGUAGE $0 ${|}
+FunctionEnd
+
 Section "-Install"
-  StrCpy $R0 "installer"
+  StrCpy $R0 "$(TheInstaller)"
   Call CheckReplaceable
   Call WriteNewModules
   Call SwapModules
@@ -72,7 +87,7 @@ Section "-Install"
 SectionEnd
 
 Section "Uninstall"
-  StrCpy $R0 "uninstaller"
+  StrCpy $R0 "$(TheUninstaller)"
   Call un.RemoveRecorded
   Delete "$INSTDIR\${RECORD}"
   Delete "$INSTDIR\uninstall.exe"

@@ -3,26 +3,22 @@
 set -euo pipefail
 
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
-# nsis builds the installer; xdotool presses its buttons for the screenshots. locales gives Wine
-# the code pages of the user-name tests (tests/users) and the German system texts.
+# nsis builds the installer; xdotool presses its buttons for the screenshots; osslsigncode signs a release.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
-  xdotool unzip nsis clang libclang-rt-14-dev locales)
-# Wine takes the ANSI code page from the locale, and finds no file named outside ASCII in a
-# locale that is not installed: 1251, 1253, 932, 936, 950, and 1252 in German.
-locales=(ru_RU.UTF-8 el_GR.UTF-8 ja_JP.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8 de_DE.UTF-8)
+  xdotool unzip nsis osslsigncode clang libclang-rt-14-dev locales fonts-wqy-zenhei)
+# Wine takes the display language from LC_MESSAGES and the ANSI code page from LC_CTYPE, and only
+# from a locale that is installed (in one that is not, it finds no file named outside ASCII): the
+# installer's languages, and the code pages of the user-name tests (tests/users: 1251, 1253, 932,
+# 936, 950) and German system texts.
+locales=(de_DE.UTF-8 el_GR.UTF-8 es_ES.UTF-8 ja_JP.UTF-8 ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
 dpkg -s wine32:i386 >/dev/null 2>&1 || missing+=("wine32:i386")
-
-
-# locale -a lists ja_JP.UTF-8 as ja_JP.utf8.
-installed_locales=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
 missing_locales=()
 for l in "${locales[@]}"; do
-  name=$(echo "${l%.UTF-8}.utf8" | tr '[:upper:]' '[:lower:]')
-  grep -qx "$name" <<<"$installed_locales" || missing_locales+=("$l")
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
 done
 
 if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
@@ -32,16 +28,14 @@ fi
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
 if [ ${#missing[@]} -gt 0 ]; then
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    "${sudo_cmd[@]}" dpkg --add-architecture i386
-  fi
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-if [ ${#missing_locales[@]} -gt 0 ]; then
-  for l in "${missing_locales[@]}"; do
-    grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-  done
-  "${sudo_cmd[@]}" locale-gen >/dev/null
-fi
+for l in "${missing_locales[@]}"; do
+  echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+done
+[ ${#missing_locales[@]} -eq 0 ] || "${sudo_cmd[@]}" locale-gen >/dev/null

@@ -10,6 +10,7 @@
 #include "SimHost.h"
 #include "Variant.h"
 #include "entry/ExportContext.h"
+#include "entry/FailureMessages.h"
 #include "entry/FailureReport.h"
 #include "entry/ResultLatch.h"
 #include "resources/StringIds.h"
@@ -105,6 +106,35 @@ TEST_F(FailureReport, WithoutABufferOrATextTheCodeStandsAlone)
     cell = 0;
     EXPECT_TRUE(ReportFailure(&context, kResultOk, kMissing));
     EXPECT_EQ(cell, kResultOk);
+    EXPECT_TRUE(UntouchedFrom(0));
+}
+
+// Windows keeps no short name on a volume where short names are turned off; the folders are
+// then named as the code page shows them, and the texts say what to do.
+TEST_F(FailureReport, FoldersWithoutAnAnsiNameAreNamedAndTheWayOutGiven)
+{
+    const std::string temp = "C:\\users\\??\\AppData\\Local\\Temp\\";
+    EXPECT_FALSE(ReportFailure(&context, kResultParam, ImportFailureMessage({ImportTempNoAnsiName, temp, 0})));
+    EXPECT_EQ(cell, kResultReportString);
+    EXPECT_EQ(Text(), LUMIVAST_PRODUCT " could not export the image: the name of the temporary folder " + temp +
+                          " cannot be written in this system's code page, and Windows keeps no short name for it. Set "
+                          "TEMP and TMP to a folder such as C:\\Temp and export again.");
+
+    cell = 0;
+    LaunchFailure failure;
+    failure.fault = LaunchProfileNoAnsiName;
+    failure.path = "C:\\users\\??\\";
+    EXPECT_FALSE(ReportFailure(&context, kResultLaunch, LaunchFailureMessage(failure, "C:\\Temp\\LumivastImport\\a.ppm")));
+    EXPECT_EQ(cell, kResultReportString);
+    EXPECT_EQ(Text(), LUMIVAST_PRODUCT " was not found: Plugin.ini cannot be read, as the profile folder C:\\users\\??\\ "
+                                       "has a name outside this system's code page and no short name (fsutil file "
+                                       "setshortname gives it one). The exported image is C:\\Temp\\LumivastImport\\a.ppm.");
+
+    // The system gave no temporary folder at all: the code alone, as before.
+    cell = 0;
+    buffer.fill(0xFF);
+    EXPECT_FALSE(ReportFailure(&context, kResultParam, ImportFailureMessage({ImportNoTemp, "", 0})));
+    EXPECT_EQ(cell, kResultParam);
     EXPECT_TRUE(UntouchedFrom(0));
 }
 

@@ -164,7 +164,7 @@ TEST(ImportFolder, RedirectedFolderLosesOnlyTheImagesAndIsWrittenThrough)
     WriteWholeFile(target + "\\old.ppm", "x");
     WriteWholeFile(target + "\\old.pfm", "x");
     std::string import = ImportFolder(temp);
-    ASSERT_EQ(0, RunUnixCommand("ln -s '" + ToUnixPath(target) + "' '" + ToUnixPath(import) + "'"));
+    ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(target) + "' '" + ToUnixPath(import) + "'"));
     ASSERT_TRUE(IsRedirectedFolder(import));
 
     NamingFixture fixture("Sunset.psd", 8);

@@ -16,19 +16,19 @@ FunctionEnd
 ; $1 = Lumivast version: a warning when its Plugin.ini is missing.
 Function AddSettingsWarning
   ${IfNot} ${FileExists} "$PROFILE\Lumivast $1\Plugin.ini"
-    StrCpy $FinishText "$FinishText$\r$\nLumivast $1 is not installed for you: $PROFILE\Lumivast $1\Plugin.ini is missing. Until you install Lumivast $1, the export through its plug-in ends with the message that Lumivast $1 was not found (error -30901).$\r$\n"
+    StrCpy $FinishText "$FinishText$\r$\n$(SettingsMissing)$\r$\n"
   ${EndIf}
 FunctionEnd
 
 Function MakeFinishText
-  StrCpy $FinishText "The plug-in is installed as:$\r$\n"
+  StrCpy $FinishText "$(InstalledAs)$\r$\n"
   StrCpy $R8 0
   StrCpy $R9 0
   GetFunctionAddress $R1 AddFinishLine
   Call ForEachChosen
   ReadINIStr $1 $HostsIni Host1 Key
   ${If} $1 == ""
-    StrCpy $FinishText "$FinishText$\r$\nNo Photoshop is registered on this computer, so the 64-bit module went into the shared plug-ins folder that current 64-bit Photoshop versions read.$\r$\n"
+    StrCpy $FinishText "$FinishText$\r$\n$(NoHostFinish)$\r$\n"
   ${EndIf}
   ${If} $R8 == 1
     StrCpy $1 4
@@ -42,7 +42,7 @@ Function MakeFinishText
   ${If} $R8 == 0
     StrCpy $1 "Lumivast 3..."
   ${ElseIf} $R9 == 1
-    StrCpy $1 "Lumivast 4... (or Lumivast 3... in 32-bit Photoshop)"
+    StrCpy $1 "$(BothCommands)"
   ${EndIf}
-  StrCpy $FinishText "$FinishText$\r$\nStart Photoshop and choose File > Export > $1."
+  StrCpy $FinishText "$FinishText$\r$\n$(StartPhotoshop)"
 FunctionEnd

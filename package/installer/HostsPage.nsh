@@ -2,28 +2,29 @@
 ; module goes into, or the shared folder when there is no Photoshop.
 
 Function HostsPage
-  !insertmacro MUI_HEADER_TEXT "Photoshop on this computer" "Where the plug-in goes"
+  !insertmacro MUI_HEADER_TEXT "$(HostsTitle)" "$(HostsSubtitle)"
   nsDialogs::Create 1018
   Pop $0
   ReadINIStr $1 $HostsIni Host1 Key
   ${If} $1 == ""
     ReadINIStr $2 $HostsIni Host1 File
-    ${NSD_CreateLabel} 0 0 100% 100% "No Photoshop is registered on this computer.$\r$\n$\r$\nThe installer puts the 64-bit module into the shared plug-ins folder that current 64-bit Photoshop versions read when they start:$\r$\n$\r$\n$2$\r$\n$\r$\nInstall Photoshop first and run this installer again if you want the module in Photoshop's own Plug-ins folder."
+    ${NSD_CreateLabel} 0 0 100% 100% "$(HostsNone)"
     Pop $0
     nsDialogs::Show
     Return
   ${EndIf}
-  ${NSD_CreateLabel} 0 0 100% 20u "The plug-in is installed for each Photoshop checked below, into a folder named Lumivast inside its Plug-ins folder. Photoshop finds it there when it starts again."
+  ; Room for three lines: the text takes more than two in some languages.
+  ${NSD_CreateLabel} 0 0 100% 30u "$(HostsIntro)"
   Pop $0
   ReadINIStr $4 $HostsIni Hosts Count
-  StrCpy $5 24
+  StrCpy $5 34
   ${For} $3 1 $4
     ReadINIStr $1 $HostsIni Host$3 Key
     ReadINIStr $6 $HostsIni Host$3 Bits
     ReadINIStr $2 $HostsIni Host$3 File
     StrCpy $7 "4"
     ${IfThen} $6 == 32 ${|} StrCpy $7 "3" ${|}
-    ${NSD_CreateCheckbox} 0 $5u 100% 10u "$6-bit Photoshop ($1): the $6-bit module, which starts Lumivast $7"
+    ${NSD_CreateCheckbox} 0 $5u 100% 10u "$(HostChoice)"
     Pop $0
     WriteINIStr $HostsIni Host$3 Control $0
     ReadINIStr $8 $HostsIni Host$3 Chosen
@@ -55,7 +56,7 @@ Function HostsPageLeave
     ${EndIf}
   ${Next}
   ${If} $5 == 0
-    MessageBox MB_ICONEXCLAMATION "Check at least one Photoshop, or cancel the installation."
+    MessageBox MB_ICONEXCLAMATION "$(CheckOneHost)"
     Abort
   ${EndIf}
 FunctionEnd

@@ -61,6 +61,7 @@ Function WriteUninstallEntry
   WriteRegStr HKLM "${UNINSTALL_KEY}" QuietUninstallString '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoModify 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" NoRepair 1
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "${LANGUAGE_VALUE}" $LANGUAGE
   SetRegView default
 FunctionEnd
 
@@ -76,7 +77,7 @@ Function un.RemoveRecorded
   ${For} $8 1 $7
     ReadINIStr $R2 "$INSTDIR\${RECORD}" Files File$8
     Delete "$R2"
-    DetailPrint "Removed $R2"
+    DetailPrint "$(Removed)"
     ${GetParent} "$R2" $1
     RMDir "$1"
   ${Next}

@@ -3,8 +3,6 @@
 ; written beside the old ones first and swapped in by renaming, so that a failure on the way
 ; leaves the old files where they were.
 
-!define IN_USE "is in use, probably by Photoshop.$\r$\n$\r$\nClose Photoshop and run the $R0 again. Nothing was changed."
-
 ; Stops the installer or uninstaller ($R0) with the message in $0 and a non-zero exit code.
 !macro DefineFail PREFIX
   Function ${PREFIX}Fail
@@ -22,7 +20,8 @@
     ClearErrors
     FileOpen $9 "$R2" a
     ${If} ${Errors}
-      StrCpy $0 "$R2 ${IN_USE}"
+      StrCpy $9 $R2
+      StrCpy $0 "$(InUse)"
       Call ${PREFIX}Fail
     ${EndIf}
     FileClose $9
@@ -69,7 +68,8 @@ Function WriteNewModules
   ${If} $R6 != ""
     GetFunctionAddress $R1 RemoveNewModule
     Call ForEachChosen
-    StrCpy $0 "$R6 could not be written. Nothing was changed."
+    StrCpy $9 $R6
+    StrCpy $0 "$(NotWritten)"
     Call Fail
   ${EndIf}
 FunctionEnd
@@ -94,7 +94,7 @@ Function PutNewInPlace
   Rename "$R2.new" "$R2"
   ${IfThen} ${Errors} ${|} StrCpy $R6 "$R2" ${|}
   Delete "$R2.old"
-  DetailPrint "Installed $R2"
+  DetailPrint "$(Installed)"
 FunctionEnd
 
 Function SwapModules
@@ -106,13 +106,15 @@ Function SwapModules
     Call ForEachChosen
     GetFunctionAddress $R1 RemoveNewModule
     Call ForEachChosen
-    StrCpy $0 "$R6 ${IN_USE}"
+    StrCpy $9 $R6
+    StrCpy $0 "$(InUse)"
     Call Fail
   ${EndIf}
   GetFunctionAddress $R1 PutNewInPlace
   Call ForEachChosen
   ${If} $R6 != ""
-    StrCpy $0 "$R6 could not be put in place."
+    StrCpy $9 $R6
+    StrCpy $0 "$(NotInPlace)"
     Call Fail
   ${EndIf}
 FunctionEnd

@@ -1,11 +1,13 @@
 // The settings parser and its lookup: any bytes as the file, any section and key.
-// Input: section length, key length (one byte each), the section, the key, then the file.
+// Input: section length, key length (one byte each), the section, the key, then the file. The
+// file is read in a single-byte code page, or in 932 or 950, by the lengths.
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "fuzz/FuzzInput.h"
 #include "native/SettingsBytes.h"
+#include "support/CodePages.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // On the heap, so that a read past the text is a read past the object.
     auto settings = std::make_unique<SettingsFile>();
-    bool loaded = LoadSettingsBytes(*settings, file);
+    const CodePage codePages[] = {SingleByteCodePage(), CodePage932(), CodePage950()};
+    bool loaded = LoadSettingsBytes(*settings, file, codePages[(sectionLength ^ keyLength) % 3]);
     Require(loaded == settings->IsLoaded());
     Require(settings->entryCount <= kSettingsMaxEntries);
     if (!loaded) {

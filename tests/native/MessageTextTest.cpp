@@ -15,9 +15,12 @@ const std::string kImage = "C:\\Users\\name\\AppData\\Local\\Temp\\LumivastImpor
 
 TEST(MessageText, PlaceholdersTakeTheValuesAndLeaveTheRest)
 {
-    EXPECT_EQ(ReplacePlaceholders("^1 and ^2, ^1^0.", {"a", "b"}), "a and b, a.");
-    EXPECT_EQ(ReplacePlaceholders("^3 ^^1 ^ ^a ^10 end^", {"F", "S"}), "^3 ^F ^ ^a F0 end^");
-    EXPECT_EQ(ReplacePlaceholders("^1", {}), "^1");
+    EXPECT_EQ(ReplacePlaceholders("^1 and ^2, ^1^0.", {"a", "b"}, kSingleByte), "a and b, a.");
+    EXPECT_EQ(ReplacePlaceholders("^3 ^^1 ^ ^a ^10 end^", {"F", "S"}, kSingleByte), "^3 ^F ^ ^a F0 end^");
+    EXPECT_EQ(ReplacePlaceholders("^1", {}, kSingleByte), "^1");
+    // タ is 83 5E in 932: its second byte is a caret only in a single-byte code page.
+    EXPECT_EQ(ReplacePlaceholders("\x83^1 ^1", {"x"}, CodePage932()), "\x83^1 x");
+    EXPECT_EQ(ReplacePlaceholders("\x83^1 ^1", {"x"}, kSingleByte), "\x83x x");
 }
 
 TEST(MessageText, PathsLoseTheirMiddlesAtBackslashes)

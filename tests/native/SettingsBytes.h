@@ -7,7 +7,7 @@
 
 #include "handoff/SettingsParse.h"
 
-inline bool LoadSettingsBytes(SettingsFile& settings, const std::string& bytes)
+inline bool LoadSettingsBytes(SettingsFile& settings, const std::string& bytes, const CodePage& codePage = CodePage{})
 {
     settings.Unload();
     if (bytes.size() >= kSettingsRefusedSize || !IsReadableSettingsLength(static_cast<uint32_t>(bytes.size()))) {
@@ -15,7 +15,7 @@ inline bool LoadSettingsBytes(SettingsFile& settings, const std::string& bytes)
     }
     settings.dataLength = static_cast<uint32_t>(bytes.size());
     std::memcpy(settings.text, bytes.data(), bytes.size());
-    return ParseSettingsText(settings);
+    return ParseSettingsText(settings, codePage);
 }
 
 #endif

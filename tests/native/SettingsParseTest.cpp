@@ -7,6 +7,7 @@
 #include <string>
 
 #include "native/SettingsBytes.h"
+#include "support/CodePages.h"
 #include "support/ExpectGuard.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(SettingsParse, EntriesStopAtSixteenEvenWhenParsedAgain)
     // A fresh text parsed into an object that holds 16 entries is recorded from the first entry,
     // never behind the ones already there.
     std::memcpy(settings->text, bytes.data(), bytes.size());
-    ASSERT_TRUE(ParseSettingsText(*settings));
+    ASSERT_TRUE(ParseSettingsText(*settings, CodePage{}));
     EXPECT_EQ(16u, settings->entryCount);
     EXPECT_STREQ("v", Find("S", "k14"));
 }
@@ -82,7 +83,7 @@ TEST_F(SettingsParse, TextEndsAtItsFirstZeroByte)
 TEST_F(SettingsParse, DataLengthBeyondTheTextIsAGuardViolation)
 {
     settings->dataLength = kSettingsTextSize;
-    ExpectGuard([&] { ParseSettingsText(*settings); });
+    ExpectGuard([&] { ParseSettingsText(*settings, CodePage{}); });
 }
 
 // What the parser tells about a text from which nothing was found: whether it read a line at
@@ -112,4 +113,17 @@ TEST_F(SettingsParse, SaysWhatItDidNotRead)
         EXPECT_EQ(settings->fault, c.fault);
         EXPECT_EQ(settings->unreadText, c.unreadText);
     }
+}
+
+// In 932 the folder ゾーン is 83 5D 81 5B 83 93: a closing and an opening bracket as second
+// bytes, which must not make the key's line a section's.
+TEST_F(SettingsParse, BracketsInsideDoubleByteCharactersAreNoSection)
+{
+    const std::string folder = "C:\\\x83\x5D\x81\x5B\x83\x93\\Lumivast 4\\";
+    const std::string bytes = "[General]\r\nApplicationPath=" + folder + "\r\n";
+    ASSERT_TRUE(LoadSettingsBytes(*settings, bytes, CodePage932()));
+    EXPECT_EQ(folder, settings->Lookup("General", "ApplicationPath", "none"));
+
+    ASSERT_TRUE(LoadSettingsBytes(*settings, bytes, SingleByteCodePage()));
+    EXPECT_STREQ("none", settings->Lookup("General", "ApplicationPath", "none"));
 }

@@ -3,8 +3,8 @@
 
 Each case runs silently in a fresh Wine prefix of its own, all at the same time: two hosts
 registered, one in each registry view; no host; a module held open by another process; an
-upgrade over another version and a second run; and the silent uninstall. One more goes through
-the pages, for a user whose name the ANSI code page cannot write.
+upgrade over another version and a second run; the silent uninstall; and installs in other display
+languages. One more goes through the pages, for a user whose name the ANSI code page cannot write.
 """
 import argparse
 import ntpath
@@ -36,6 +36,10 @@ HOST32 = ("60.0", "ApplicationPath", "C:\\Program Files (x86)\\Adobe\\Adobe Phot
 TARGET64 = r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Lumivast\Lumivast4_PH6_x64.8be"
 TARGET32 = r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins\Lumivast\Lumivast3_PH6_x86.8be"
 SHARED64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_PH6_x64.8be"
+# Display languages (Wine's LC_MESSAGES) after an English installation, and the language each
+# installation must pick: Greek is none of the installer's, Spain's Spanish (0x0C0A) gets the
+# installer's Spanish (1034).
+LANGUAGES = (("el_GR.UTF-8", "1033"), ("es_ES.UTF-8", "1034"), ("de_DE.UTF-8", "1031"), ("ja_JP.UTF-8", "1041"))
 
 
 class Prefix:
@@ -61,11 +65,11 @@ class Prefix:
         assert windows[:3].upper() == "C:\\", windows
         return os.path.join(self.path, "drive_c", *windows[3:].split("\\"))
 
-    def run(self, runner, *command):
+    def run(self, runner, *command, env=None):
         """The program's exit code and output. The output goes through files: Wine's own
         processes, which stay with the server, would hold a pipe open."""
         with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
-            code = subprocess.run([runner, *command], env=self.env, stdout=out, stderr=err, timeout=300).returncode
+            code = subprocess.run([runner, *command], env=env or self.env, stdout=out, stderr=err, timeout=300).returncode
             out.seek(0)
             err.seek(0)
             return subprocess.CompletedProcess(command, code, out.read(), err.read())
@@ -127,8 +131,14 @@ class Case:
         self.modules = {bits: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
                         for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32"))}
 
-    def install(self, setup=None):
-        return self.prefix.run(WINE32, setup or self.args.setup, "/S").returncode
+    def install(self, setup=None, env=None):
+        return self.prefix.run(WINE32, setup or self.args.setup, "/S", env=env).returncode
+
+    def in_language(self, locale):
+        """The environment of a user whose display language is the locale's."""
+        env = dict(self.prefix.env, LC_MESSAGES=locale)
+        env.pop("LC_ALL", None)
+        return env
 
     def expect_new_files(self, before, expected, what):
         """The files that appeared are exactly the expected ones, with the expected bytes."""
@@ -262,6 +272,32 @@ def uninstall(case):
     case.check.expect("the entry is gone", case.prefix.values(ENTRY) is None and case.prefix.our_entries() == [])
 
 
+def languages(case):
+    case.prefix.register(HOST64)
+    case.prefix.register(HOST32)
+    before = case.prefix.files()
+    case.check.expect("a silent installation in English exits with 0", case.install(env=case.in_language("C.UTF-8")) == 0)
+    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+                          "the English installation puts each host's module in place")
+    english = case.expect_entry(case.args.version, ("64", "32"))
+    case.check.expect("it records English (1033) for the uninstaller", english.get("Installer Language") == "1033",
+                      repr(english))
+    files = case.prefix.files()
+    for locale, language in LANGUAGES:
+        case.check.expect("a silent installation under LC_MESSAGES=%s exits with 0" % locale,
+                          case.install(env=case.in_language(locale)) == 0)
+        entry = case.prefix.values(ENTRY) or {}
+        case.check.expect("it records the language %s" % language, entry.get("Installer Language") == language, repr(entry))
+        case.check.expect("every file, the uninstaller and its list included, is as the English installation left it",
+                          case.prefix.files() == files, repr(sorted(set(case.prefix.files()) ^ set(files))))
+        case.check.expect("the entry is the English one but for the language",
+                          dict(entry, **{"Installer Language": "1033"}) == english, repr(entry))
+    done = case.prefix.uninstall(UNINSTALLER, "/S")
+    case.check.expect("the uninstaller in %s removes everything" % LANGUAGES[-1][0],
+                      done.returncode == 0 and case.prefix.files() == before and case.prefix.values(ENTRY) is None,
+                      repr(sorted(set(case.prefix.files()) ^ set(before))))
+
+
 def user_name(case):
     """The last page looks for each Lumivast's Plugin.ini in the profile folder of a user whose
     name is outside the code page: it finds the one of Lumivast 4 and names the missing one of
@@ -297,7 +333,7 @@ def user_name(case):
 
 
 CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module, "upgrade": upgrade,
-         "uninstall": uninstall, "user-name": user_name}
+         "uninstall": uninstall, "languages": languages, "user-name": user_name}
 # The cases run for a user of their own: a Chinese name, which code page 1252 cannot write.
 CASE_USERS = {"user-name": "王小明"}
 

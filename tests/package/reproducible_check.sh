@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packages this checkout, then packages a copy of it in another folder, later, in another time
 # zone and under another umask, and compares the SHA-256 of each module, of the zip and of the
-# installer.
+# installer. With a certificate given to scripts/package.sh, both packages are signed with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
@@ -20,9 +20,14 @@ mkdir -p "$elsewhere/src"
 git -C "$root" ls-files -z --cached --others --exclude-standard |
   (cd "$root" && while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done) |
   tar -C "$root" --null -T - -cf - | tar -C "$elsewhere/src" -xf -
+# A signed package is signed at SOURCE_DATE_EPOCH or at the commit's time: the copy, which has no
+# commit, gets that time as a build from a source archive would.
+signing_time=()
+[ -z "${LUMIVAST_SIGN_PKCS12:-}" ] ||
+  signing_time=(SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}")
 # The copy and its configuration take more than a second, so its links fall in another second.
-mapfile -t second < <(umask 077 && package env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati LUMIVAST_BUILD_ROOT="$elsewhere/build" \
-  "$elsewhere/src/scripts/package.sh")
+mapfile -t second < <(umask 077 && package env -u SOURCE_DATE_EPOCH "${signing_time[@]}" TZ=Pacific/Kiritimati \
+  LUMIVAST_BUILD_ROOT="$elsewhere/build" "$elsewhere/src/scripts/package.sh")
 [ ${#first[@]} -eq 2 ] && [ ${#second[@]} -eq 2 ] || { echo "scripts/package.sh did not make both files" >&2; exit 1; }
 
 status=0

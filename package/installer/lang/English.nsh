@@ -1,0 +1,34 @@
+; The installer's texts in English.
+!insertmacro MUI_LANGUAGE "English"
+!define L ${LANG_ENGLISH}
+
+LangString LanguageTitle ${L} "Installer Language"
+LangString LanguageText ${L} "Please select a language."
+LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} for Adobe Photoshop"
+LangString WelcomeText ${L} "This installs the export plug-in that hands the image open in Photoshop to Lumivast (File > Export > Lumivast 4... or Lumivast 3...).$\r$\n$\r$\nThe next page shows each Photoshop found on this computer. 64-bit Photoshop gets the 64-bit module, which starts Lumivast 4; 32-bit Photoshop gets the 32-bit module, which starts Lumivast 3.$\r$\n$\r$\nClose Photoshop before you continue."
+
+; The hosts page: $2 = the shared folder; $6 = bits, $1 = registry key, $7 = Lumivast version.
+LangString HostsTitle ${L} "Photoshop on this computer"
+LangString HostsSubtitle ${L} "Where the plug-in goes"
+LangString HostsNone ${L} "No Photoshop is registered on this computer.$\r$\n$\r$\nThe installer puts the 64-bit module into the shared plug-ins folder that current 64-bit Photoshop versions read when they start:$\r$\n$\r$\n$2$\r$\n$\r$\nInstall Photoshop first and run this installer again if you want the module in Photoshop's own Plug-ins folder."
+LangString HostsIntro ${L} "The plug-in is installed for each Photoshop checked below, into a folder named Lumivast inside its Plug-ins folder. Photoshop finds it there when it starts again."
+LangString HostChoice ${L} "$6-bit Photoshop ($1): the $6-bit module, which starts Lumivast $7"
+LangString CheckOneHost ${L} "Check at least one Photoshop, or cancel the installation."
+
+; The last page: $1 = Lumivast version, then the menu command.
+LangString FinishTitle ${L} "The plug-in is installed"
+LangString InstalledAs ${L} "The plug-in is installed as:"
+LangString NoHostFinish ${L} "No Photoshop is registered on this computer, so the 64-bit module went into the shared plug-ins folder that current 64-bit Photoshop versions read."
+LangString SettingsMissing ${L} "Lumivast $1 is not installed for you: $PROFILE\Lumivast $1\Plugin.ini is missing. Until you install Lumivast $1, the export through its plug-in ends with the message that Lumivast $1 was not found (error -30901)."
+LangString BothCommands ${L} "Lumivast 4... (or Lumivast 3... in 32-bit Photoshop)"
+LangString StartPhotoshop ${L} "Start Photoshop and choose File > Export > $1."
+
+; Failures: $9 = module file, $R0 = TheInstaller or TheUninstaller. Details: $R2 = module file.
+LangString InUse ${L} "$9 is in use, probably by Photoshop.$\r$\n$\r$\nClose Photoshop and run the $R0 again. Nothing was changed."
+LangString TheInstaller ${L} "installer"
+LangString TheUninstaller ${L} "uninstaller"
+LangString NotWritten ${L} "$9 could not be written. Nothing was changed."
+LangString NotInPlace ${L} "$9 could not be put in place."
+LangString Installed ${L} "Installed $R2"
+LangString Removed ${L} "Removed $R2"
+!undef L

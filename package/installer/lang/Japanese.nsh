@@ -1,0 +1,31 @@
+; The installer's texts in Japanese.
+!insertmacro MUI_LANGUAGE "Japanese"
+!define L ${LANG_JAPANESE}
+
+LangString LanguageTitle ${L} "インストーラーの言語"
+LangString LanguageText ${L} "言語を選択してください。"
+LangString WelcomeTitle ${L} "Adobe Photoshop 用 Lumivast export plug-in ${VERSION}"
+LangString WelcomeText ${L} "Photoshop で開いている画像を Lumivast に渡す書き出しプラグインをインストールします（ファイル > 書き出し > Lumivast 4... または Lumivast 3...）。$\r$\n$\r$\n次のページには、このコンピューターで見つかった Photoshop がすべて表示されます。64 ビット版 Photoshop には Lumivast 4 を起動する 64 ビットモジュールが、32 ビット版 Photoshop には Lumivast 3 を起動する 32 ビットモジュールがインストールされます。$\r$\n$\r$\n続行する前に Photoshop を終了してください。"
+
+LangString HostsTitle ${L} "このコンピューターの Photoshop"
+LangString HostsSubtitle ${L} "プラグインのインストール先"
+LangString HostsNone ${L} "このコンピューターには Photoshop が登録されていません。$\r$\n$\r$\n64 ビットモジュールは、現在の 64 ビット版 Photoshop が起動時に読み込む共有プラグインフォルダーにインストールされます。$\r$\n$\r$\n$2$\r$\n$\r$\nPhotoshop 自体の Plug-ins フォルダーにモジュールを入れたい場合は、先に Photoshop をインストールしてから、このインストーラーをもう一度実行してください。"
+LangString HostsIntro ${L} "下でチェックした各 Photoshop の Plug-ins フォルダー内に Lumivast という名前のフォルダーを作り、そこにプラグインをインストールします。Photoshop は次回の起動時にそこからプラグインを読み込みます。"
+LangString HostChoice ${L} "$6 ビット版 Photoshop（$1）：Lumivast $7 を起動する $6 ビットモジュール"
+LangString CheckOneHost ${L} "Photoshop を 1 つ以上チェックするか、インストールをキャンセルしてください。"
+
+LangString FinishTitle ${L} "プラグインがインストールされました"
+LangString InstalledAs ${L} "インストールされたプラグインのファイル："
+LangString NoHostFinish ${L} "このコンピューターには Photoshop が登録されていないため、64 ビットモジュールは現在の 64 ビット版 Photoshop が読み込む共有プラグインフォルダーにインストールされました。"
+LangString SettingsMissing ${L} "このユーザーには Lumivast $1 がインストールされていません（$PROFILE\Lumivast $1\Plugin.ini がありません）。Lumivast $1 をインストールするまで、そのプラグインで書き出すと、Lumivast $1 が見つからないというメッセージが表示されて終了します（エラー -30901）。"
+LangString BothCommands ${L} "Lumivast 4...（32 ビット版 Photoshop では Lumivast 3...）"
+LangString StartPhotoshop ${L} "Photoshop を起動し、ファイル > 書き出し > $1 を選択してください。"
+
+LangString InUse ${L} "$9 は使用中です。Photoshop が使用している可能性があります。$\r$\n$\r$\nPhotoshop を終了してから、$R0をもう一度実行してください。何も変更されていません。"
+LangString TheInstaller ${L} "インストーラー"
+LangString TheUninstaller ${L} "アンインストーラー"
+LangString NotWritten ${L} "$9 を書き込めませんでした。何も変更されていません。"
+LangString NotInPlace ${L} "$9 を配置できませんでした。"
+LangString Installed ${L} "インストール: $R2"
+LangString Removed ${L} "削除: $R2"
+!undef L

@@ -1,0 +1,31 @@
+; The installer's texts in Brazilian Portuguese.
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!define L ${LANG_PORTUGUESEBR}
+
+LangString LanguageTitle ${L} "Idioma do instalador"
+LangString LanguageText ${L} "Selecione um idioma."
+LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} para Adobe Photoshop"
+LangString WelcomeText ${L} "Este programa instala o plug-in de exportação que envia ao Lumivast a imagem aberta no Photoshop (Arquivo > Exportar > Lumivast 4... ou Lumivast 3...).$\r$\n$\r$\nA próxima página mostra cada Photoshop encontrado neste computador. O Photoshop de 64 bits recebe o módulo de 64 bits, que inicia o Lumivast 4; o Photoshop de 32 bits recebe o módulo de 32 bits, que inicia o Lumivast 3.$\r$\n$\r$\nFeche o Photoshop antes de continuar."
+
+LangString HostsTitle ${L} "Photoshop neste computador"
+LangString HostsSubtitle ${L} "Onde o plug-in será instalado"
+LangString HostsNone ${L} "Nenhum Photoshop está registrado neste computador.$\r$\n$\r$\nO instalador coloca o módulo de 64 bits na pasta compartilhada de plug-ins que as versões atuais de 64 bits do Photoshop leem ao iniciar:$\r$\n$\r$\n$2$\r$\n$\r$\nSe quiser o módulo na própria pasta Plug-ins do Photoshop, instale o Photoshop primeiro e execute este instalador novamente."
+LangString HostsIntro ${L} "O plug-in é instalado para cada Photoshop marcado abaixo, em uma pasta chamada Lumivast dentro da pasta Plug-ins dele. O Photoshop o encontrará lá na próxima vez que for iniciado."
+LangString HostChoice ${L} "Photoshop de $6 bits ($1): o módulo de $6 bits, que inicia o Lumivast $7"
+LangString CheckOneHost ${L} "Marque pelo menos um Photoshop ou cancele a instalação."
+
+LangString FinishTitle ${L} "O plug-in está instalado"
+LangString InstalledAs ${L} "O plug-in está instalado como:"
+LangString NoHostFinish ${L} "Nenhum Photoshop está registrado neste computador, por isso o módulo de 64 bits foi colocado na pasta compartilhada de plug-ins que as versões atuais de 64 bits do Photoshop leem."
+LangString SettingsMissing ${L} "O Lumivast $1 não está instalado para você: $PROFILE\Lumivast $1\Plugin.ini não existe. Até você instalar o Lumivast $1, a exportação pelo plug-in dele termina com a mensagem de que o Lumivast $1 não foi encontrado (erro -30901)."
+LangString BothCommands ${L} "Lumivast 4... (ou Lumivast 3... no Photoshop de 32 bits)"
+LangString StartPhotoshop ${L} "Inicie o Photoshop e escolha Arquivo > Exportar > $1."
+
+LangString InUse ${L} "$9 está em uso, provavelmente pelo Photoshop.$\r$\n$\r$\nFeche o Photoshop e execute $R0 novamente. Nada foi alterado."
+LangString TheInstaller ${L} "o instalador"
+LangString TheUninstaller ${L} "o desinstalador"
+LangString NotWritten ${L} "Não foi possível gravar $9. Nada foi alterado."
+LangString NotInPlace ${L} "Não foi possível colocar $9 no lugar."
+LangString Installed ${L} "Instalado: $R2"
+LangString Removed ${L} "Removido: $R2"
+!undef L

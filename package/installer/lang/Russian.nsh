@@ -1,0 +1,31 @@
+; The installer's texts in Russian.
+!insertmacro MUI_LANGUAGE "Russian"
+!define L ${LANG_RUSSIAN}
+
+LangString LanguageTitle ${L} "Язык программы установки"
+LangString LanguageText ${L} "Выберите язык."
+LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} для Adobe Photoshop"
+LangString WelcomeText ${L} "Эта программа устанавливает плагин экспорта, который передаёт в Lumivast изображение, открытое в Photoshop (Файл > Экспортировать > Lumivast 4... или Lumivast 3...).$\r$\n$\r$\nНа следующей странице показан каждый Photoshop, найденный на этом компьютере. 64-разрядный Photoshop получает 64-разрядный модуль, который запускает Lumivast 4, а 32-разрядный Photoshop — 32-разрядный модуль, который запускает Lumivast 3.$\r$\n$\r$\nПрежде чем продолжить, закройте Photoshop."
+
+LangString HostsTitle ${L} "Photoshop на этом компьютере"
+LangString HostsSubtitle ${L} "Куда будет установлен плагин"
+LangString HostsNone ${L} "На этом компьютере не зарегистрирован ни один Photoshop.$\r$\n$\r$\nПрограмма установки поместит 64-разрядный модуль в общую папку плагинов, которую текущие 64-разрядные версии Photoshop читают при запуске:$\r$\n$\r$\n$2$\r$\n$\r$\nЕсли модуль должен лежать в собственной папке Plug-ins программы Photoshop, сначала установите Photoshop, а затем снова запустите эту программу установки."
+LangString HostsIntro ${L} "Плагин устанавливается для каждого отмеченного ниже Photoshop в папку Lumivast внутри его папки Plug-ins. Photoshop найдёт его там при следующем запуске."
+LangString HostChoice ${L} "$6-разрядный Photoshop ($1): $6-разрядный модуль, который запускает Lumivast $7"
+LangString CheckOneHost ${L} "Отметьте хотя бы один Photoshop или отмените установку."
+
+LangString FinishTitle ${L} "Плагин установлен"
+LangString InstalledAs ${L} "Плагин установлен в файлы:"
+LangString NoHostFinish ${L} "На этом компьютере не зарегистрирован ни один Photoshop, поэтому 64-разрядный модуль помещён в общую папку плагинов, которую читают текущие 64-разрядные версии Photoshop."
+LangString SettingsMissing ${L} "Lumivast $1 не установлен для вас: нет файла $PROFILE\Lumivast $1\Plugin.ini. Пока вы не установите Lumivast $1, экспорт через его плагин будет заканчиваться сообщением о том, что Lumivast $1 не найден (ошибка -30901)."
+LangString BothCommands ${L} "Lumivast 4... (в 32-разрядном Photoshop — Lumivast 3...)"
+LangString StartPhotoshop ${L} "Запустите Photoshop и выберите Файл > Экспортировать > $1."
+
+LangString InUse ${L} "Файл $9 используется, вероятно, программой Photoshop.$\r$\n$\r$\nЗакройте Photoshop и снова запустите $R0. Ничего не изменено."
+LangString TheInstaller ${L} "программу установки"
+LangString TheUninstaller ${L} "программу удаления"
+LangString NotWritten ${L} "Не удалось записать файл $9. Ничего не изменено."
+LangString NotInPlace ${L} "Не удалось поместить файл $9 на место."
+LangString Installed ${L} "Установлено: $R2"
+LangString Removed ${L} "Удалено: $R2"
+!undef L

@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+"""The signed release that scripts/package.sh makes with a publisher's certificate, here one of a
+throwaway authority made for this run.
+
+A certificate that cannot be used stops it before anything reaches build/dist; a usable one
+signs both modules and the installer, a copy of the checkout signed elsewhere has the same bytes,
+each signed module is the build's module and its signature, a byte changed breaks a signature,
+and the installer installs the signed modules and a signed uninstaller, through which the
+modules export and which uninstalls, silently in a Wine prefix.
+"""
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import types
+
+import pefile
+
+from installer_check import ENTRY, RECORD, TARGET32, TARGET64, UNINSTALLER, Case, two_hosts
+from package_check import MODULES, ROOT, make_package
+from host_check import Check
+from throwaway_ca import ThrowawayCa
+
+SIGNING = ("LUMIVAST_SIGN_PKCS12", "LUMIVAST_SIGN_PASSWORD_FILE", "LUMIVAST_SIGN_URL", "LUMIVAST_SIGN_TIMESTAMP_URL")
+
+
+def openssl_time(seconds_from_now):
+    return time.strftime("%Y%m%d%H%M%SZ", time.gmtime(time.time() + seconds_from_now))
+
+
+def signing_env(build_root, pkcs12, password_file):
+    """The paths relative to the folder that scripts/package.sh runs in, as a publisher may give them."""
+    env = {k: v for k, v in os.environ.items() if k not in SIGNING}
+    env.update(LUMIVAST_BUILD_ROOT=build_root, LUMIVAST_SIGN_PKCS12=os.path.relpath(pkcs12),
+               LUMIVAST_SIGN_PASSWORD_FILE=os.path.relpath(password_file))
+    return env
+
+
+def check_refusals(check, ca, valid, build_root):
+    """Each unusable certificate: a non-zero exit, the reason on stderr, nothing in build/dist."""
+    dist = os.path.join(build_root, "dist")
+    wrong = os.path.join(ca.folder, "wrong-password.txt")
+    with open(wrong, "w") as f:
+        f.write("not the password\n")
+    cases = [
+        ("a wrong password", valid, wrong, "wrong password"),
+        ("an expired certificate", ca.code_signing("expired", "20200101000000Z", "20210101000000Z"), ca.password_file,
+         "has expired"),
+        ("a certificate file that is not there", os.path.join(ca.folder, "missing.p12"), ca.password_file,
+         "cannot read the certificate"),
+        ("a password file that is not there", valid, os.path.join(ca.folder, "missing.txt"),
+         "cannot read the password file"),
+    ]
+    for what, pkcs12, password_file, reason in cases:
+        shutil.rmtree(dist, ignore_errors=True)
+        done = subprocess.run([os.path.join(ROOT, "scripts", "package.sh")], capture_output=True, text=True,
+                              env=signing_env(build_root, pkcs12, password_file))
+        check.expect("%s stops scripts/package.sh with a clear error" % what,
+                     done.returncode != 0 and reason in done.stderr, done.stderr[-500:])
+        check.expect("%s leaves build/dist empty" % what, not os.listdir(dist) if os.path.isdir(dist) else True,
+                     repr(os.listdir(dist) if os.path.isdir(dist) else []))
+
+
+def verify(ca, path):
+    return subprocess.run(["osslsigncode", "verify", "-CAfile", ca.certificate, "-in", path],
+                          capture_output=True, text=True)
+
+
+def check_signature(check, ca, path, what):
+    done = verify(ca, path)
+    check.expect("%s verifies against the authority, SHA-256, named for the product" % what,
+                 done.returncode == 0 and re.search(r"Message digest algorithm\s*: SHA256", done.stdout)
+                 and "Text description: Lumivast export plug-in" in done.stdout, done.stdout[-800:] + done.stderr)
+
+
+def check_one_byte_changed(check, ca, path, what, work):
+    """A byte in the middle of the signed content, changed after signing."""
+    data = bytearray(open(path, "rb").read())
+    data[len(data) // 3] ^= 0x01
+    changed = os.path.join(work, "changed-" + os.path.basename(path))
+    with open(changed, "wb") as f:
+        f.write(data)
+    check.expect("%s with one byte changed fails verification" % what, verify(ca, changed).returncode != 0)
+
+
+def check_signed_is_build(check, signed, built, work):
+    """Without its signature, the signed module is the build's bytes but for the PE checksum and
+    the zeros that pad the file for the signature."""
+    stripped = os.path.join(work, "stripped-" + os.path.basename(signed))
+    subprocess.run(["osslsigncode", "remove-signature", "-in", signed, "-out", stripped], check=True,
+                   stdout=subprocess.DEVNULL)
+    original = open(built, "rb").read()
+    data = bytearray(open(stripped, "rb").read())
+    checksum = pefile.PE(built, fast_load=True).OPTIONAL_HEADER.get_field_absolute_offset("CheckSum")
+    padding = data[len(original):]
+    data[checksum:checksum + 4] = original[checksum:checksum + 4]
+    check.expect("%s is the build's module and a signature" % os.path.basename(signed),
+                 data[:len(original)] == original and len(padding) < 8 and not any(padding)
+                 and open(signed, "rb").read() != original, "%d bytes past the build's" % len(padding))
+
+
+def check_reproducible(check, env):
+    done = subprocess.run([os.path.join(ROOT, "tests", "package", "reproducible_check.sh")], capture_output=True,
+                          text=True, env=env)
+    print(done.stdout.rstrip())
+    check.expect("a copy of the checkout packaged and signed elsewhere gives the same bytes", done.returncode == 0
+                 and done.stdout.count("same ") == 4, done.stderr[-800:])
+
+
+def check_files(check, ca, build_root, setup, zip_file, work):
+    unpacked = os.path.join(work, "unpacked")
+    subprocess.run(["unzip", "-q", zip_file, "-d", unpacked], check=True)
+    sums = subprocess.run(["sha256sum", "-c", "SHA256SUMS"], cwd=unpacked, capture_output=True, text=True)
+    check.expect("SHA256SUMS lists the signed modules", sums.returncode == 0, sums.stdout + sums.stderr)
+    signed = {}
+    for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32")):
+        path = os.path.join(unpacked, folder, module)
+        check_signature(check, ca, path, module)
+        check_one_byte_changed(check, ca, path, module, work)
+        check_signed_is_build(check, path, os.path.join(build_root, tree, "bin", module), work)
+        signed[bits] = open(path, "rb").read()
+    check_signature(check, ca, setup, "the installer")
+    check_one_byte_changed(check, ca, setup, "the installer", work)
+    return signed
+
+
+def check_install(check, ca, build_root, setup, signed, work):
+    """The signed installer in a fresh prefix: the two-hosts case of installer_check with the
+    signed modules, the uninstaller it wrote, then the quiet uninstall."""
+    version = re.fullmatch(r"lumivast-export-plugin-(.+)-setup\.exe", os.path.basename(setup)).group(1)
+    case = Case(types.SimpleNamespace(build_root=build_root, setup=setup, version=version, work=work))
+    try:
+        case.modules = signed
+        two_hosts(case)
+        check_signature(case.check, ca, case.prefix.linux(UNINSTALLER), "the uninstaller as installed")
+        done = case.prefix.uninstall(UNINSTALLER, "/S")
+        left = [path for path in (TARGET64, TARGET32, UNINSTALLER, RECORD) if os.path.exists(case.prefix.linux(path))]
+        case.check.expect("the signed uninstaller removes everything silently", done.returncode == 0 and not left
+                          and case.prefix.values(ENTRY) is None, repr(left))
+    finally:
+        case.prefix.server("-k")
+        shutil.rmtree(case.prefix.path, ignore_errors=True)
+    check.passed += case.check.passed
+    check.failures += case.check.failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build-root", default=os.environ.get("LUMIVAST_BUILD_ROOT", os.path.join(ROOT, "build")))
+    args = parser.parse_args()
+    build_root = os.path.abspath(args.build_root)
+    make_package(build_root)
+    subprocess.run([os.path.join(ROOT, "scripts", "build.sh"), "HoldFile"], check=True, stdout=subprocess.DEVNULL)
+    work = os.path.join(build_root, "testdata", "SigningCheck")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    check = Check()
+    with tempfile.TemporaryDirectory(prefix="lumivast-ca-") as folder:
+        ca = ThrowawayCa(folder)
+        try:
+            pkcs12 = ca.code_signing("publisher", openssl_time(-86400), openssl_time(2 * 86400))
+            check_refusals(check, ca, pkcs12, build_root)
+            check_reproducible(check, signing_env(build_root, pkcs12, ca.password_file))
+            setup, = glob.glob(os.path.join(build_root, "dist", "*-setup.exe"))
+            zip_file, = glob.glob(os.path.join(build_root, "dist", "*.zip"))
+            signed = check_files(check, ca, build_root, setup, zip_file, work)
+            check_install(check, ca, build_root, setup, signed, os.path.join(work, "install"))
+        finally:
+            # build/dist holds the unsigned release again, as scripts/package.sh makes it.
+            shutil.rmtree(os.path.join(build_root, "dist"), ignore_errors=True)
+            make_package(build_root)
+    print("%d passed, %d failed" % (check.passed, len(check.failures)))
+    if not check.failures:
+        shutil.rmtree(work)
+    return 1 if check.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
