@@ -68,7 +68,10 @@ class Prefix:
     def run(self, runner, *command, env=None):
         """The program's exit code and output. The output goes through files: Wine's own
         processes, which stay with the server, would hold a pipe open."""
-        with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+        # Wine writes its own messages (reg's, for a key that is missing) in the console's code
+        # page of the machine's language, which need not be UTF-8.
+        with tempfile.TemporaryFile("w+", errors="replace") as out, \
+                tempfile.TemporaryFile("w+", errors="replace") as err:
             code = subprocess.run([runner, *command], env=env or self.env, stdout=out, stderr=err, timeout=300).returncode
             out.seek(0)
             err.seek(0)
@@ -124,10 +127,10 @@ class Prefix:
 
 
 class Case:
-    def __init__(self, args):
+    def __init__(self, args, user=None):
         self.args = args
         self.check = Check()
-        self.prefix = Prefix(args.work, CASE_USERS.get(args.case))
+        self.prefix = Prefix(args.work, user)
         self.modules = {bits: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
                         for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32"))}
 
@@ -339,7 +342,7 @@ CASE_USERS = {"user-name": "王小明"}
 
 
 def run_case(args):
-    case = Case(args)
+    case = Case(args, CASE_USERS.get(args.case))
     try:
         CASES[args.case](case)
     finally:

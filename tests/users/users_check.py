@@ -279,6 +279,11 @@ def main():
                         help="the bin folders of the x64 and the x86 build trees")
     parser.add_argument("--work", required=True, help="a folder for the prefixes and the image; removed at the end")
     args = parser.parse_args()
+    installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
+    missing = [name for name in CODE_PAGES if name.lower().replace("utf-8", "utf8") not in installed]
+    if missing:
+        # Wine would find no file named outside ASCII in them.
+        sys.exit("locales not installed: %s (scripts/setup.sh installs them)" % " ".join(missing))
     bins = dict(zip(("x64", "x86"), map(os.path.abspath, args.bins)))
     args.work = os.path.abspath(args.work)
     shutil.rmtree(args.work, ignore_errors=True)

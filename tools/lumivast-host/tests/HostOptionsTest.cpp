@@ -12,8 +12,8 @@ namespace {
 
 TEST(HostOptions, ReadsEveryOption)
 {
-    OptionsRead read = ParseHostOptions({L"--about", L"--module", L"m.8be", L"--document-name", L"Sunset.psd", L"--temp",
-                                         L"C:\\Temp\\临时", L"Z:\\images\\in.pam"});
+    OptionsRead read = ParseHostOptions({L"--about", L"--module", L"m.8be", L"--document-name", L"Sunset.psd",
+                                         L"--temp", L"C:\\Temp\\临时", L"Z:\\images\\in.pam"});
     ASSERT_TRUE(read.ok) << read.fault;
     EXPECT_TRUE(read.options.about);
     EXPECT_EQ(read.options.modulePath, "m.8be");
