@@ -8,23 +8,17 @@
 
 namespace {
 
-// A string table text with its one placeholder filled in.
-MessageValue FilledTableValue(uint32_t text, const std::string& value)
-{
-    return {ReplacePlaceholders(TableValue(text).text, {value}), false};
-}
-
-MessageValue ModeValue(int16_t mode)
+FailureValue ModeValue(int16_t mode)
 {
     if (mode >= 0 && mode < LUMIVAST_NAMED_MODES) {
         return TableValue(static_cast<uint32_t>(LUMIVAST_TEXT_MODE_NAMES + mode));
     }
-    return FilledTableValue(LUMIVAST_TEXT_OTHER_MODE, std::to_string(mode));
+    return TableValue(LUMIVAST_TEXT_OTHER_MODE, std::to_string(mode));
 }
 
-MessageValue DepthValue(int16_t depth)
+FailureValue DepthValue(int16_t depth)
 {
-    return depth == 1 ? TableValue(LUMIVAST_TEXT_ONE_BIT) : FilledTableValue(LUMIVAST_TEXT_DEPTH, std::to_string(depth));
+    return depth == 1 ? TableValue(LUMIVAST_TEXT_ONE_BIT) : TableValue(LUMIVAST_TEXT_DEPTH, std::to_string(depth));
 }
 
 // A mode and depth that are exported but with fewer planes than the mode's colours.

@@ -1,7 +1,12 @@
 #include "host/AboutDialog.h"
 
+#include <string>
+
 #include "entry/Error.h"
 #include "host/ModuleInstance.h"
+#include "host/ModuleLanguage.h"
+#include "host/ModuleStrings.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ void RunAboutBox(HWND owner)
     HANDLE context = CreateModuleActCtx();
     ULONG_PTR cookie = 0;
     bool active = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie);
-    DialogBoxParamA(GetModuleInstance(), MAKEINTRESOURCEA(kAboutDialog), owner, AboutDialogProc, 0);
+    DialogBoxParamW(GetModuleInstance(), MAKEINTRESOURCEW(kAboutDialog), owner, AboutDialogProc, 0);
     if (active) {
         DeactivateActCtx(0, cookie);
     }
@@ -38,11 +43,25 @@ void RunAboutBox(HWND owner)
     }
 }
 
+// The texts in the module's language, wide so that every language's letters and the
+// registered sign appear whatever the code page; the template's English words stay where the
+// module has none.
 void FillAboutText(HWND dialog)
 {
-    char text[kAboutTextSize + 1] = {};
-    LoadStringA(GetModuleInstance(), kAboutText, text, kAboutTextSize);
-    SetDlgItemTextA(dialog, kAboutTextControl, text);
+    LANGID language = ModuleLanguage();
+    std::wstring text = LoadModuleText(kAboutText, language);
+    if (text.size() >= kAboutTextSize) {
+        text.resize(kAboutTextSize - 1);
+    }
+    SetDlgItemTextW(dialog, kAboutTextControl, text.c_str());
+    std::wstring caption = LoadModuleText(LUMIVAST_TEXT_ABOUT_CAPTION, language);
+    if (!caption.empty()) {
+        SetWindowTextW(dialog, caption.c_str());
+    }
+    std::wstring ok = LoadModuleText(LUMIVAST_TEXT_ABOUT_OK, language);
+    if (!ok.empty()) {
+        SetDlgItemTextW(dialog, IDOK, ok.c_str());
+    }
 }
 
 // Where a box of the given size starts along one axis: the free room of the reference

@@ -1,4 +1,4 @@
-// Texts from the module's string table, in the system's ANSI code page.
+// Texts from the module's string table.
 #ifndef LUMIVAST_MODULE_STRINGS_H
 #define LUMIVAST_MODULE_STRINGS_H
 
@@ -6,10 +6,8 @@
 
 #include <string>
 
-// The buffer for one entry, terminating zero included.
-constexpr int kModuleStringSize = 256;
-
-// The entry cut to bufferSize - 1 characters; empty when the module has no such entry.
-std::string LoadModuleString(UINT number, int bufferSize = kModuleStringSize);
+// The entry in the language's table, else in the English one, else in the table the system's
+// loader picks; empty when the module has no such entry.
+std::wstring LoadModuleText(UINT number, LANGID language);
 
 #endif

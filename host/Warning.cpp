@@ -4,20 +4,27 @@
 
 #include "handoff/MessageText.h"
 #include "handoff/SafeBuffer.h"
+#include "host/AnsiText.h"
+#include "host/ModuleLanguage.h"
 #include "host/ModuleStrings.h"
 
 namespace {
 
-// The template's buffer, terminating zero included, and the longest text shown.
-constexpr int kTemplateBufferSize = 255;
+// The longest template and the longest text shown, in characters.
 constexpr size_t kMaxWarningLength = 254;
 constexpr int kAdvanceStateHostVersion = 3; // written with one decimal: 3.0
 
-// ^1 and ^2 become the argument texts (an absent one counts as empty), ^0 becomes nothing;
-// every other caret stays as it is.
-std::string ReplaceArguments(const std::string& text, const char* first, const char* second)
+std::string Utf8Argument(const char* argument)
 {
-    return ReplacePlaceholders(text, {first != nullptr ? first : "", second != nullptr ? second : ""});
+    return argument != nullptr ? NarrowText(WideText(argument, CP_ACP), CP_UTF8) : std::string();
+}
+
+// ^1 and ^2 become the argument texts (an absent one counts as empty), ^0 becomes nothing;
+// every other caret stays as it is. In UTF-8 no byte of a character can pass for a caret.
+std::wstring ReplaceArguments(const std::wstring& text, const char* first, const char* second)
+{
+    std::string replaced = ReplacePlaceholders(NarrowText(text, CP_UTF8), {Utf8Argument(first), Utf8Argument(second)});
+    return WideText(replaced, CP_UTF8);
 }
 
 } // namespace
@@ -37,10 +44,15 @@ bool RequireAdvanceState(AdvanceStateProc advanceState)
 
 int ShowWarning(HWND owner, UINT stringNumber, const char* first, const char* second)
 {
-    std::string text = ReplaceArguments(LoadModuleString(stringNumber, kTemplateBufferSize), first, second);
+    std::wstring pattern = LoadModuleText(stringNumber, ModuleLanguage());
+    if (pattern.size() > kMaxWarningLength) {
+        pattern.resize(kMaxWarningLength);
+    }
+    std::wstring text = ReplaceArguments(pattern, first, second);
     if (text.size() > kMaxWarningLength) {
         text.resize(kMaxWarningLength);
     }
-    // No caption of our own: the system shows its default one.
-    return MessageBoxA(owner, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    // No caption of our own: the system shows its default one. Wide, so that every language's
+    // letters and the registered sign appear whatever the code page.
+    return MessageBoxW(owner, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -2,6 +2,10 @@
 #ifndef LUMIVAST_STRING_IDS_H
 #define LUMIVAST_STRING_IDS_H
 
+// The About box's caption and button, which the dialog template names in English.
+#define LUMIVAST_TEXT_ABOUT_CAPTION 16001
+#define LUMIVAST_TEXT_ABOUT_OK 16002
+
 // The name of image mode m, as the user knows it, is entry LUMIVAST_TEXT_MODE_NAMES + m.
 #define LUMIVAST_TEXT_MODE_NAMES 16100
 #define LUMIVAST_NAMED_MODES 18

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Shows the About box of each module on a virtual X display with Wine's normal display driver
-# and saves a screenshot of the display per module into its build tree.
+# and saves a screenshot of the display per module into its build tree: about-<arch>.png in the
+# machine's locale, and about-<arch>-<locale>.png for each of the languages below, each with
+# that language as display language and its code page (LC_ALL).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # Run again by itself inside xvfb-run: one module's box, one screenshot.
 shoot() {
-  local build=$1 runner=$2 shot=$3
+  local build=$1 runner=$2 shot=$3 locale=${4:-}
+  [ -n "$locale" ] && export LC_ALL=$locale.UTF-8
   export WINEPREFIX=$build/wineprefix-display WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   "$root/scripts/display-prefix.sh" "$WINEPREFIX"
   local marker=$build/about-screenshot.done log=$build/about-screenshot.log
@@ -42,12 +45,14 @@ for arch in x64 x86; do
   build="${LUMIVAST_BUILD_ROOT:-$root/build}/$arch"
   runner=/usr/lib/wine/wine64
   [ "$arch" = x86 ] && runner=/usr/lib/wine/wine
-  shot="$build/about-$arch.png"
-  if xvfb-run -a -s "-screen 0 1024x768x24" "$0" --shoot "$build" "$runner" "$shot" && [ -f "$shot" ]; then
-    echo "About box of the $arch module: $shot"
-  else
-    echo "no screenshot of the $arch module's About box" >&2
-    status=1
-  fi
+  for locale in "" ${LUMIVAST_ABOUT_LOCALES-ja_JP zh_CN zh_TW ko_KR ru_RU de_DE}; do
+    shot="$build/about-$arch${locale:+-$locale}.png"
+    if xvfb-run -a -s "-screen 0 1024x768x24" "$0" --shoot "$build" "$runner" "$shot" "$locale" && [ -f "$shot" ]; then
+      echo "About box of the $arch module${locale:+ under $locale}: $shot"
+    else
+      echo "no screenshot of the $arch module's About box${locale:+ under $locale}" >&2
+      status=1
+    fi
+  done
 done
 exit $status

@@ -127,8 +127,8 @@ TEST_F(FailureReport, FoldersWithoutAnAnsiNameAreNamedAndTheWayOutGiven)
     EXPECT_FALSE(ReportFailure(&context, kResultLaunch, LaunchFailureMessage(failure, "C:\\Temp\\LumivastImport\\a.ppm")));
     EXPECT_EQ(cell, kResultReportString);
     EXPECT_EQ(Text(), LUMIVAST_PRODUCT " was not found: Plugin.ini cannot be read, as the profile folder C:\\users\\??\\ "
-                                       "has a name outside this system's code page and no short name (fsutil file "
-                                       "setshortname gives it one). The exported image is C:\\Temp\\LumivastImport\\a.ppm.");
+                                       "has a name outside the code page and no short name (fsutil file setshortname "
+                                       "adds one). The exported image is C:\\Temp\\LumivastImport\\a.ppm.");
 
     // The system gave no temporary folder at all: the code alone, as before.
     cell = 0;

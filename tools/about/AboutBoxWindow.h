@@ -6,12 +6,13 @@
 
 constexpr char kAboutCaption[] = "About...";
 
-// FindWindowEx compares the caption without sending a message, so it cannot block on a busy
-// host thread; boxes of other programs on the same desktop are skipped.
+// FindWindowEx compares the class without sending a message, so it cannot block on a busy
+// host thread; boxes of other programs on the same desktop are skipped. By class and not by
+// caption, which is in the module's language.
 inline HWND FindAboutBox()
 {
     HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, nullptr, kAboutCaption)) != nullptr) {
+    while ((window = FindWindowExA(nullptr, window, "#32770", nullptr)) != nullptr) {
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
         if (process == GetCurrentProcessId() && IsWindowVisible(window)) {
