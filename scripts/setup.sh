@@ -9,10 +9,11 @@ packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy ne
 # Wine takes the display language from LC_MESSAGES and the ANSI code page from LC_CTYPE, and only
 # from a locale that is installed (in one that is not, it finds no file named outside ASCII): the
 # languages of our texts and of the installer, and the code pages of the user-name tests
-# (tests/users: 1251, 1253, 932, 936, 950) and German system texts. fonts-wqy-zenhei has the
+# (tests/users: 1251, 1253, 932, 936, 950), German system texts, and English, the display language
+# of the tests that read the module's English texts. fonts-wqy-zenhei has the
 # Chinese, Japanese and Korean letters of the screenshots.
-locales=(de_DE.UTF-8 el_GR.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 pt_BR.UTF-8
-  ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
+locales=(de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8
+  pt_BR.UTF-8 ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

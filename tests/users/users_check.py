@@ -3,7 +3,7 @@
 world: under Wine, in prefixes made for a user name, each run in the code page of a locale.
 
 Wine names the profile folder C:\\users\\<name> (with its Temp) after USER when the prefix is
-made, and takes the ANSI code page from LC_ALL of each run. So one prefix per user serves every
+made, and takes the ANSI code page from LC_CTYPE of each run. So one prefix per user serves every
 case of that user in every code page, and both modules. For each case and module: Start's code,
 the exported file byte for byte against the image the conversion rules give, the stand-in
 application started with a path without '?' that it opened (reading its command line as UTF-16)
@@ -129,7 +129,10 @@ class Prefix:
     def run(self, locale, command):
         """Exit code and stdout (as bytes, in the run's code page). Through a file: Wine's own
         processes stay with the server and would hold a pipe open."""
-        env = dict(self.env, LC_ALL=locale)
+        # The code page from the locale; the display language English, so that the module's
+        # messages are the English ones whatever the code page.
+        env = dict(self.env, LC_CTYPE=locale, LC_MESSAGES="en_US.UTF-8")
+        env.pop("LC_ALL")
         with tempfile.TemporaryFile() as out:
             code = subprocess.run(command, env=env, stdout=out, stderr=subprocess.DEVNULL, timeout=120).returncode
             out.seek(0)
@@ -280,7 +283,7 @@ def main():
     parser.add_argument("--work", required=True, help="a folder for the prefixes and the image; removed at the end")
     args = parser.parse_args()
     installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
-    missing = [name for name in CODE_PAGES if name.lower().replace("utf-8", "utf8") not in installed]
+    missing = [name for name in [*CODE_PAGES, "en_US.UTF-8"] if name.lower().replace("utf-8", "utf8") not in installed]
     if missing:
         # Wine would find no file named outside ASCII in them.
         sys.exit("locales not installed: %s (scripts/setup.sh installs them)" % " ".join(missing))
