@@ -279,7 +279,7 @@ def languages(case):
     case.prefix.register(HOST64)
     case.prefix.register(HOST32)
     before = case.prefix.files()
-    case.check.expect("a silent installation in English exits with 0", case.install(env=case.in_language("C.UTF-8")) == 0)
+    case.check.expect("a silent installation in English exits with 0", case.install(env=case.in_language("en_US.UTF-8")) == 0)
     case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
                           "the English installation puts each host's module in place")
     english = case.expect_entry(case.args.version, ("64", "32"))
