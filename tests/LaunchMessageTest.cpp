@@ -380,6 +380,18 @@ std::string FullMessage(const SimHost& host)
     return text;
 }
 
+// The folders of the long paths on drive C:, so that where their backslashes fall, and with it
+// how much of each path the shortening keeps, is the same wherever the project is checked out.
+std::string FolderOnDriveC(const std::string& name, size_t length)
+{
+    std::string base = "C:\\lumivast tests";
+    CreateDirectoryA(base.c_str(), nullptr);
+    base += "\\" + name;
+    RemoveTree(base);
+    CreateDirectoryA(base.c_str(), nullptr);
+    return FolderOfLengthIn(base, length);
+}
+
 // An image path of 259 characters, and a command line of 519 with it: the words of the
 // message stay whole, the paths give up their middles.
 TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
@@ -388,7 +400,7 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     const std::string executableName = "\\" LUMIVAST_EXECUTABLE_NAME;
     SimHost host;
     RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
-    std::string temp = FolderOfLength("long temp", 259 - importName.size());
+    std::string temp = FolderOnDriveC("long temp", 259 - importName.size());
     PointTempAt(temp);
     std::string image = temp + importName;
     ASSERT_EQ(image.size(), 259u);
@@ -404,7 +416,7 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     EXPECT_EQ(text.back(), '.');
     ExpectShortened(text.substr(start.size(), text.size() - start.size() - 1), image, importName);
 
-    std::string install = FolderOfLength("long install", 519 - 5 - image.size() - executableName.size());
+    std::string install = FolderOnDriveC("long install", 519 - 5 - image.size() - executableName.size());
     WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
     host.record.errorString = nullptr;
     EXPECT_EQ(host.Export(), kResultLaunch);

@@ -193,7 +193,12 @@ bool LinkToDevFull(const std::string& path)
 
 std::string FolderOfLength(const std::string& name, size_t length)
 {
-    std::string folder = FreshFolder(name);
+    return FolderOfLengthIn(FreshFolder(name), length);
+}
+
+std::string FolderOfLengthIn(const std::string& base, size_t length)
+{
+    std::string folder = base;
     size_t remaining = length - folder.size();
     while (remaining > kComponentLength + 1) {
         folder += "\\" + std::string(kComponentLength - 1, 'd');

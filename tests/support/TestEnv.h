@@ -13,6 +13,9 @@ std::string FreshFolder(const std::string& name);
 // A new folder under the build tree whose path has exactly the given length (at least the
 // fresh folder's own length plus 2), without a trailing backslash.
 std::string FolderOfLength(const std::string& name, size_t length);
+// The same below a folder that exists, such as one whose length does not depend on where the
+// project is checked out.
+std::string FolderOfLengthIn(const std::string& base, size_t length);
 // Points TMP and TEMP of this process at the folder.
 void PointTempAt(const std::string& folder);
 // Points TMP and TEMP of this process at a fresh folder and returns it.
