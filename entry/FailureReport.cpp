@@ -7,7 +7,7 @@
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
 #include "entry/ResultLatch.h"
-#include "host/AnsiText.h"
+#include "handoff/AnsiText.h"
 #include "host/ModuleLanguage.h"
 #include "host/ModuleStrings.h"
 #include "resources/StringIds.h"

@@ -3,24 +3,9 @@
 #include <windows.h>
 
 #include "entry/ExportContext.h"
+#include "handoff/AnsiText.h"
 
 namespace {
-
-// Without best-fit mapping, so that no character turns into a look-alike that names another
-// folder; false when any character has no place in the code page.
-bool ToAnsi(const std::wstring& wide, PathString& ansi)
-{
-    ansi.clear();
-    BOOL usedDefault = FALSE;
-    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &usedDefault);
-    if (size <= 0) {
-        return false;
-    }
-    std::string buffer(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &buffer[0], size, nullptr, &usedDefault);
-    ansi = buffer.c_str();
-    return !usedDefault;
-}
 
 // ERROR_SUCCESS with the short name, else what failed.
 DWORD ShortName(const std::wstring& wide, std::wstring& shortName)

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "handoff/AnsiText.h"
 #include "handoff/MessageText.h"
 #include "handoff/SafeBuffer.h"
-#include "host/AnsiText.h"
 #include "host/ModuleLanguage.h"
 #include "host/ModuleStrings.h"
 

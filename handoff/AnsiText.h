@@ -9,7 +9,7 @@ std::string NarrowText(const std::wstring& text, unsigned codePage);
 std::wstring WideText(const std::string& text, unsigned codePage);
 
 // The text in the ANSI code page; false when a character has no exact form there (the result
-// then has the code page's stand-in for it).
+// then has the code page's stand-in for it, or is empty for text that UTF-8 cannot hold).
 bool ToAnsi(const std::wstring& text, std::string& ansi);
 
 #endif
