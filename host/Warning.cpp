@@ -23,7 +23,10 @@ std::string Utf8Argument(const char* argument)
 // every other caret stays as it is. In UTF-8 no byte of a character can pass for a caret.
 std::wstring ReplaceArguments(const std::wstring& text, const char* first, const char* second)
 {
-    std::string replaced = ReplacePlaceholders(NarrowText(text, CP_UTF8), {Utf8Argument(first), Utf8Argument(second)});
+    // Walked as UTF-8, not by the lead bytes of the ANSI code page, which would take the last
+    // byte of a character for the first of a pair and swallow a caret after it.
+    std::string replaced = ReplacePlaceholders(NarrowText(text, CP_UTF8), {Utf8Argument(first), Utf8Argument(second)},
+                                               CodePage{});
     return WideText(replaced, CP_UTF8);
 }
 
