@@ -24,7 +24,13 @@ for l in "${locales[@]}"; do
   locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
 done
 
+# The arm64 root for the ARM64 module's tests, after the locales, which it copies.
+arm64_root() {
+  "$(dirname "$0")/setup-arm64-wine.sh" ||
+    echo "== the arm64 root could not be made (see above): the ARM64 module's tests cannot run here" >&2
+}
 if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
+  arm64_root
   exit 0
 fi
 
@@ -42,3 +48,4 @@ for l in "${missing_locales[@]}"; do
   echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
 done
 [ ${#missing_locales[@]} -eq 0 ] || "${sudo_cmd[@]}" locale-gen >/dev/null
+arm64_root
