@@ -19,8 +19,9 @@ create() {
   "$runner" wineboot --init &&
     "$runner" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f &&
     if [ -n "$emulated" ]; then
-      "$runner" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 0 /f &&
-        "$runner" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f
+      # No debugger: an empty command starts none, and Auto spares the box that would ask.
+      "$runner" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 1 /f &&
+        "$runner" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d "" /f
     fi &&
     { "$server" -w || true; }
 }
@@ -37,7 +38,7 @@ if [ ! -f "$prefix/.lumivast-ready" ]; then
   touch "$prefix/.lumivast-ready"
 fi
 if [ -n "$emulated" ]; then
-  # Kept for the run; scripts/arm64-unmount.sh ends it with the run.
-  "$server" -p >>"$log" 2>&1
+  # Kept for the run (one may still run from before); scripts/arm64-unmount.sh ends it with the run.
+  "$server" -p >>"$log" 2>&1 || true
   "$runner" wineboot >>"$log" 2>&1
 fi
