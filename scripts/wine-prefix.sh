@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Makes a Wine prefix ready for headless runs: created once, with the null display driver, by the
 # given runner (default: the 64-bit loader, whose prefixes serve x86 programs too).
-# Under emulation (the ARM64 runner) two more things: the automatic debugger is off, as it cannot
-# attach there and would stay, holding the test's output; and on every call the prefix's server
-# and services are started here, with their output in the log, so that no test's output is held
-# open by services it started.
+# Under emulation (the ARM64 runner), on every call, the prefix's server and services are also
+# started here, with their output in the log, so that no test's output is held open by services
+# that it started.
 set -euo pipefail
 prefix=$1
 runner=${2:-/usr/lib/wine/wine64}
@@ -15,14 +14,14 @@ case $runner in
 esac
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 log=$prefix/.lumivast-setup.log
+# A program that faults ends with its fault's code: the debugger that Wine would start (winedbg,
+# which waits for a user) is one that does not exist.
+aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
+no_debugger='lumivast-no-debugger.exe %ld %ld'
 create() {
   "$runner" wineboot --init &&
     "$runner" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f &&
-    if [ -n "$emulated" ]; then
-      # No debugger: an empty command starts none, and Auto spares the box that would ask.
-      "$runner" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /d 1 /f &&
-        "$runner" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d "" /f
-    fi &&
+    "$runner" reg add "$aedebug" /v Debugger /d "$no_debugger" /f &&
     { "$server" -w || true; }
 }
 if [ ! -f "$prefix/.lumivast-ready" ]; then
