@@ -2,7 +2,8 @@
 # under arm64 Wine and qemu-user: where it lies, and its mounts.
 tool_root=${LUMIVAST_TOOLCHAIN_ROOT:-/opt/lumivast-toolchain}
 arm64_root=$tool_root/arm64-root
-# Held shared by every program that uses the mounts, exclusively by whoever undoes or remakes them.
+# Held shared by a run that uses the mounts and by a program while it mounts them, exclusively by
+# whoever undoes or remakes them.
 arm64_lock=$tool_root/arm64-root.lock
 # Held while a program checks and makes the mounts, so that many starting at once make them once.
 arm64_mount_lock=$tool_root/arm64-mount.lock
@@ -85,7 +86,8 @@ arm64_run() {
   flock -x 8
   arm64_binfmt
   arm64_mount "${folders[@]}"
-  flock -u 8
-  # The program's own processes (a Wine server may stay on) do not hold the lock.
-  chroot "$arm64_root" /bin/sh -c 'cd "$0" && exec "$@"' "$PWD" "$@" 8>&- 9>&-
+  # The program takes this process's place, so that a signal sent to it (a test's Ctrl+C) reaches
+  # the program. It does not keep the locks, nor would the Wine servers it may leave behind: a
+  # whole run holds the shared lock (scripts/test-arm64.sh).
+  exec chroot "$arm64_root" /bin/sh -c 'cd "$0" && exec "$@"' "$PWD" "$@" 8>&- 9>&-
 }
