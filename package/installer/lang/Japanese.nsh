@@ -2,6 +2,11 @@
 !insertmacro MUI_LANGUAGE "Japanese"
 !define L ${LANG_JAPANESE}
 
+; NSIS's own words that do not fit their button and label in Japanese, in the half-width kana
+; that NSIS itself gives the uninstaller's button.
+LangString ^InstallBtn ${L} "ｲﾝｽﾄｰﾙ(&I)"
+LangString ^UninstallingSubText ${L} "ｱﾝｲﾝｽﾄｰﾙ元:"
+
 LangString LanguageTitle ${L} "インストーラーの言語"
 LangString LanguageText ${L} "言語を選択してください。"
 LangString WelcomeTitle ${L} "Adobe Photoshop 用 Lumivast export plug-in ${VERSION}"
