@@ -117,14 +117,15 @@ ended() {
   wait "$clicker" || true
 }
 
-# The display as soon as it holds still: Wine puts what the page painted on the display shortly
-# after the painting.
+# The display as soon as it holds still, since Wine puts what a window painted on the display
+# shortly after. By ImageMagick's import, which takes in the windows of every depth (xwd leaves
+# a message box black); as PPM, which has no time stamp to tell two pictures apart.
 picture() {
-  xwd -root -silent >"$work/before.xwd"
-  while xwd -root -silent >"$work/now.xwd" && ! cmp -s "$work/before.xwd" "$work/now.xwd"; do
-    mv "$work/now.xwd" "$work/before.xwd"
+  import -window root "ppm:$work/before.ppm"
+  while import -window root "ppm:$work/now.ppm" && ! cmp -s "$work/before.ppm" "$work/now.ppm"; do
+    mv "$work/now.ppm" "$work/before.ppm"
   done
-  convert "xwd:$work/now.xwd" "$1"
+  convert "ppm:$work/now.ppm" "$1"
 }
 
 if [ "${1:-}" = --shoot ]; then

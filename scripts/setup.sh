@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
-# nsis builds the installer; x11-apps has the xwd of the screenshots; osslsigncode signs a release.
+# nsis builds the installer; osslsigncode signs a release.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
   unzip nsis osslsigncode clang libclang-rt-14-dev locales fonts-wqy-zenhei
   fonts-wqy-microhei)

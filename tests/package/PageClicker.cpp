@@ -105,22 +105,6 @@ BOOL CALLBACK PrintText(HWND window, LPARAM)
     return TRUE;
 }
 
-// Waits until the window's corner, the dialog's face, shows on the screen: Wine maps a new
-// window before it puts the window's picture there.
-void WaitUntilOnDisplay(HWND window)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT corner{client.left + 2, client.bottom - 3};
-    ClientToScreen(window, &corner);
-    HDC screen = GetDC(nullptr);
-    for (DWORD waited = 0; waited < kPatienceMs && GetPixel(screen, corner.x, corner.y) != GetSysColor(COLOR_3DFACE);
-         waited += 50) {
-        Sleep(50);
-    }
-    ReleaseDC(nullptr, screen);
-}
-
 // The number of the button that the script chose, or 0 when its input ended.
 int AskedButton()
 {
@@ -169,10 +153,8 @@ int main()
         EnumChildWindows(page.top, PrintText, 0);
         int id = GetDlgCtrlID(button);
         if (ask) {
-            // Painted before the script looks: the paint messages are handled before RedrawWindow
-            // returns, and a new window is on the display once its own colour shows there.
+            // Painted before the script looks: the paint messages are handled before RedrawWindow returns.
             RedrawWindow(page.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            WaitUntilOnDisplay(page.top);
             std::printf("== ready\n");
             std::fflush(stdout);
             id = AskedButton();
