@@ -24,15 +24,15 @@ Function HostsPage
     ReadINIStr $6 $HostsIni Host$3 Arch
     ReadINIStr $2 $HostsIni Host$3 File
     ${If} $6 == ""
-      ; No check box where no module fits: the text says why.
+      ; No check box where no module fits: the text says why, in up to three lines.
       ReadINIStr $2 $HostsIni Host$3 Program
       ${If} $2 == ""
-        ${NSD_CreateLabel} 0 $5u 100% 20u "$(HostNoProgram)"
+        ${NSD_CreateLabel} 0 $5u 100% 28u "$(HostNoProgram)"
       ${Else}
-        ${NSD_CreateLabel} 0 $5u 100% 20u "$(HostUnsupported)"
+        ${NSD_CreateLabel} 0 $5u 100% 28u "$(HostUnsupported)"
       ${EndIf}
       Pop $0
-      IntOp $5 $5 + 25
+      IntOp $5 $5 + 32
       ${Continue}
     ${EndIf}
     ${If} $6 == arm64
