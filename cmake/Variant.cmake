@@ -1,15 +1,25 @@
-# Everything that differs between the two modules follows from the target's bitness, here and only here.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+# Everything that differs between the three modules follows from the target's processor, here
+# and only here. The PiPL code is the property that names the entry point for that processor,
+# as the host reads it; LUMIVAST_PIPL_CODE_KEY is the same stored as a little-endian number.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
   set(LUMIVAST_VERSION 4)
-  set(LUMIVAST_BITS 64)
   set(LUMIVAST_ARCH x64)
-  set(LUMIVAST_PIPL_CODE "4668") # '8664' stored as a little-endian number
-else()
+  set(LUMIVAST_PLATFORM "64-Bit")
+  set(LUMIVAST_PIPL_CODE "8664")
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
   set(LUMIVAST_VERSION 3)
-  set(LUMIVAST_BITS 32)
   set(LUMIVAST_ARCH x86)
-  set(LUMIVAST_PIPL_CODE "68xw") # 'wx86' stored as a little-endian number
+  set(LUMIVAST_PLATFORM "32-Bit")
+  set(LUMIVAST_PIPL_CODE "wx86")
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL aarch64)
+  set(LUMIVAST_VERSION 4)
+  set(LUMIVAST_ARCH arm64)
+  set(LUMIVAST_PLATFORM "ARM64")
+  set(LUMIVAST_PIPL_CODE "wa64")
+else()
+  message(FATAL_ERROR "No module for the processor ${CMAKE_SYSTEM_PROCESSOR}")
 endif()
+string(REGEX REPLACE "(.)(.)(.)(.)" "\\4\\3\\2\\1" LUMIVAST_PIPL_CODE_KEY ${LUMIVAST_PIPL_CODE})
 set(LUMIVAST_MODULE_BASENAME "Lumivast${LUMIVAST_VERSION}_PH6_${LUMIVAST_ARCH}")
 set(LUMIVAST_MODULE_FILE "${LUMIVAST_MODULE_BASENAME}.8be")
 configure_file(${CMAKE_SOURCE_DIR}/resources/Variant.h.in ${CMAKE_BINARY_DIR}/generated/Variant.h @ONLY)

@@ -1,12 +1,14 @@
-// The conversion of one chunk: a loop in SSE2 registers for each plane count that hosts send
-// (RGB with three or four planes, gray with one or two), a gather for any other count, and
+// The conversion of one chunk: on x86, a loop in SSE2 registers for each plane count that hosts
+// send (RGB with three or four planes, gray with one or two), a gather for any other count, and
 // pixel by pixel what is left at the end of a chunk. Written with SSE2 intrinsics, as the
-// compilers turn only the three-plane RGB loop into vector code by themselves; both modules
-// require SSE2.
+// compilers turn only the three-plane RGB loop into vector code by themselves; the x64 and x86
+// modules require SSE2. The ARM64 module converts pixel by pixel.
 #ifndef LUMIVAST_CONVERT_LOOPS_H
 #define LUMIVAST_CONVERT_LOOPS_H
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +16,8 @@
 
 namespace convert_detail {
 
-// Both modules run on x86, which keeps numbers least significant byte first: the file's order
-// for floats, and the reverse of it for 16-bit samples.
+// All three modules run on processors that keep numbers least significant byte first: the
+// file's order for floats, and the reverse of it for 16-bit samples.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the conversions assume a little-endian machine");
 
 // A 16-bit value laid out most significant byte first.
@@ -66,6 +68,8 @@ template <typename TOut, typename TIn> void StoreGrayPixel(TOut* out, const TIn*
         std::memcpy(&out[k], &value, sizeof(TOut));
     }
 }
+
+#if defined(__SSE2__)
 
 // Calls body(c) for c = 0, kBlock, 2 kBlock, ... while kBlock pixels and kSpare more are left;
 // the pixels done.
@@ -272,13 +276,19 @@ inline size_t StoreGray2(float* out, const float* in, size_t pixels)
     });
 }
 
+#endif
+
 // Pixel c of the chunk takes input samples from c × planes on and gives output samples 3c to
 // 3c + 2; the first three input samples of RGB, the first one three times of gray.
 template <typename TOut, typename TIn> void ConvertRGB(TOut* out, const TIn* in, uint32_t planes, uint32_t pixels)
 {
+#if defined(__SSE2__)
     size_t c = planes == 3   ? StoreRGB3(out, in, pixels)
                : planes == 4 ? StoreRGB4(out, in, pixels)
                              : StoreRGBGather(out, in, planes, pixels);
+#else
+    size_t c = 0;
+#endif
     for (; c < pixels; ++c) {
         StoreRGBPixel(out + 3 * c, in + planes * c);
     }
@@ -286,7 +296,11 @@ template <typename TOut, typename TIn> void ConvertRGB(TOut* out, const TIn* in,
 
 template <typename TOut, typename TIn> void ConvertGray(TOut* out, const TIn* in, uint32_t planes, uint32_t pixels)
 {
+#if defined(__SSE2__)
     size_t c = planes == 1 ? StoreGray1(out, in, pixels) : planes == 2 ? StoreGray2(out, in, pixels) : 0;
+#else
+    size_t c = 0;
+#endif
     for (; c < pixels; ++c) {
         StoreGrayPixel(out + 3 * c, in + planes * c);
     }

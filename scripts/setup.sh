@@ -4,8 +4,9 @@ set -euo pipefail
 
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
 # nsis builds the installer; xdotool presses its buttons for the screenshots; osslsigncode signs a release.
+# llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
-  xdotool unzip nsis osslsigncode clang libclang-rt-14-dev locales fonts-wqy-zenhei)
+  xdotool unzip nsis osslsigncode clang libclang-rt-14-dev llvm-14 locales fonts-wqy-zenhei)
 # Wine takes the display language from LC_MESSAGES and the ANSI code page from LC_CTYPE, and only
 # from a locale that is installed (in one that is not, it finds no file named outside ASCII): the
 # languages of our texts and of the installer, and the code pages of the user-name tests
@@ -24,7 +25,13 @@ for l in "${locales[@]}"; do
   locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
 done
 
+# The ARM64 module's compiler; without it the other two modules are still built.
+setup_zig() {
+  "$(dirname "$0")/setup-zig.sh" || echo "setup: zig 0.11 could not be installed" >&2
+}
+
 if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
+  setup_zig
   exit 0
 fi
 
@@ -42,3 +49,4 @@ for l in "${missing_locales[@]}"; do
   echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
 done
 [ ${#missing_locales[@]} -eq 0 ] || "${sudo_cmd[@]}" locale-gen >/dev/null
+setup_zig
