@@ -1,20 +1,24 @@
 # Everything that differs between the three modules follows from the target's processor, here
-# and only here. The PiPL code is the property that names the entry point for that processor,
-# as the host reads it; LUMIVAST_PIPL_CODE_KEY is the same stored as a little-endian number.
+# and only here: the version, the platform that the About box names, the machine in the PE
+# header, and the PiPL property that names the entry point on that processor (as the host reads
+# it; LUMIVAST_PIPL_CODE_KEY is the same stored as a little-endian number).
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
   set(LUMIVAST_VERSION 4)
   set(LUMIVAST_ARCH x64)
   set(LUMIVAST_PLATFORM "64-Bit")
+  set(LUMIVAST_MACHINE 0x8664)
   set(LUMIVAST_PIPL_CODE "8664")
 elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
   set(LUMIVAST_VERSION 3)
   set(LUMIVAST_ARCH x86)
   set(LUMIVAST_PLATFORM "32-Bit")
+  set(LUMIVAST_MACHINE 0x014C)
   set(LUMIVAST_PIPL_CODE "wx86")
 elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL aarch64)
   set(LUMIVAST_VERSION 4)
   set(LUMIVAST_ARCH arm64)
   set(LUMIVAST_PLATFORM "ARM64")
+  set(LUMIVAST_MACHINE 0xAA64)
   set(LUMIVAST_PIPL_CODE "wa64")
 else()
   message(FATAL_ERROR "No module for the processor ${CMAKE_SYSTEM_PROCESSOR}")

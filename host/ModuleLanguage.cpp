@@ -34,7 +34,8 @@ LANGID WrittenForm(LANGID display)
     WORD region = SUBLANGID(display);
     bool traditional = region == SUBLANG_CHINESE_TRADITIONAL || region == SUBLANG_CHINESE_HONGKONG ||
                        region == SUBLANG_CHINESE_MACAU;
-    return MAKELANGID(LANG_CHINESE, traditional ? SUBLANG_CHINESE_TRADITIONAL : SUBLANG_CHINESE_SIMPLIFIED);
+    return static_cast<LANGID>(
+        MAKELANGID(LANG_CHINESE, traditional ? SUBLANG_CHINESE_TRADITIONAL : SUBLANG_CHINESE_SIMPLIFIED));
 }
 
 } // namespace

@@ -25,13 +25,16 @@ for l in "${locales[@]}"; do
   locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
 done
 
-# The ARM64 module's compiler; without it the other two modules are still built.
-setup_zig() {
+# The ARM64 module's compiler, and the arm64 root for its tests (after the locales, which it
+# copies); without them the other two modules are still built and tested.
+arm64_tools() {
   "$(dirname "$0")/setup-zig.sh" || echo "setup: zig 0.11 could not be installed" >&2
+  "$(dirname "$0")/setup-arm64-wine.sh" ||
+    echo "setup: the arm64 root could not be made: the ARM64 module's tests cannot run here" >&2
 }
 
 if [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ]; then
-  setup_zig
+  arm64_tools
   exit 0
 fi
 
@@ -49,4 +52,4 @@ for l in "${missing_locales[@]}"; do
   echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
 done
 [ ${#missing_locales[@]} -eq 0 ] || "${sudo_cmd[@]}" locale-gen >/dev/null
-setup_zig
+arm64_tools

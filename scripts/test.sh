@@ -16,6 +16,7 @@ for arch in x64 x86; do
   echo "== tests of the $arch module"
   ctest --test-dir "$build_root/$arch" --output-on-failure -j"$(nproc)" || status=1
 done
+"$root/scripts/test-arm64.sh" || status=1
 
 echo "== the release zip, the installer in fresh Wine prefixes, then the three modules, the zip and the installer made again in another folder, then the signed release"
 # A release holds all three modules: without the ARM64 one none is packed.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SimHost.h"
+#include "Variant.h"
 #include "entry/Error.h"
 #include "host/AboutDialog.h"
 #include "tools/about/AboutBoxWindow.h"
@@ -315,7 +316,7 @@ protected:
 
 TEST_F(AboutBox, TextIsTheModulesLinesWithTheRegisteredSign)
 {
-    const std::string title = sizeof(void*) == 8 ? "Lumivast 4 Plugin (64-Bit) v1.61" : "Lumivast 3 Plugin (32-Bit) v1.61";
+    const std::string title = std::string("Lumivast ") + LUMIVAST_VERSION_TEXT + " Plugin (" + LUMIVAST_PLATFORM_TEXT + ") v1.61";
     std::string text = ModuleText(host.module);
     std::string head = title + "\n\n\nAn Export plug-in module for Adobe Photoshop\xAE.\n\n";
     ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;

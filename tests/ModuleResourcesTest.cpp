@@ -46,6 +46,12 @@ void AppendProperty(std::string& out, const char* key, std::string data)
     out += data;
 }
 
+const IMAGE_NT_HEADERS& Headers(HMODULE module)
+{
+    auto* base = reinterpret_cast<const unsigned char*>(module);
+    return *reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+}
+
 std::string FourCharData(const char* code)
 {
     std::string data;
@@ -64,7 +70,7 @@ std::string ExpectedPipl()
     std::string version;
     Append32(version, 0x00040000);
     AppendProperty(out, "vers", version);
-    AppendProperty(out, sizeof(void*) == 8 ? "8664" : "wx86", std::string("PluginMain", 11));
+    AppendProperty(out, LUMIVAST_PIPL_CODE, std::string("PluginMain", 11));
     AppendProperty(out, "mode", std::string("\x50\x00\x00\x00", 4));
     std::string enable = "in (PSHOP_ImageMode,GrayScaleMode,Gray16Mode,Gray32Mode,RGBMode,RGB48Mode,RGB96Mode)";
     AppendProperty(out, "enbl", enable + '\0');
@@ -79,12 +85,7 @@ class ModuleResources : public testing::Test {
 protected:
     SimHost host;
     const unsigned char* Base() const { return reinterpret_cast<const unsigned char*>(host.module); }
-    const IMAGE_DATA_DIRECTORY& Directory(int index) const
-    {
-        auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(Base());
-        auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(Base() + dos->e_lfanew);
-        return nt->OptionalHeader.DataDirectory[index];
-    }
+    const IMAGE_DATA_DIRECTORY& Directory(int index) const { return Headers(host.module).OptionalHeader.DataDirectory[index]; }
 };
 
 TEST_F(ModuleResources, RegistrationResourceIsExactlyTheExpectedBytes)
@@ -131,6 +132,14 @@ TEST_F(ModuleResources, WarningTextIsInTheStringTable)
     char text[255] = {};
     ASSERT_GT(LoadStringA(host.module, 16992, text, sizeof(text)), 0);
     EXPECT_STREQ(text, "This plug-in requires Adobe Photoshop\xAE ^1 or later functionality.");
+}
+
+// A host loads only modules of its own processor: the module and this program, the host, are
+// both built for the module's.
+TEST_F(ModuleResources, MachineIsTheModulesProcessor)
+{
+    EXPECT_EQ(Headers(host.module).FileHeader.Machine, LUMIVAST_MACHINE);
+    EXPECT_EQ(Headers(GetModuleHandleA(nullptr)).FileHeader.Machine, LUMIVAST_MACHINE);
 }
 
 TEST_F(ModuleResources, ExportsOnlyPluginMain)

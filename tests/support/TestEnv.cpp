@@ -46,29 +46,6 @@ bool StartUnixProgram(const std::string& commandLine)
     return true;
 }
 
-// Listed by the folder search, which also sees a link to a device (GetFileAttributesA does not).
-bool IsListed(const std::string& path)
-{
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA(path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    FindClose(search);
-    return true;
-}
-
-bool WaitUntilListed(const std::string& path, bool listed)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (IsListed(path) == listed) {
-            return true;
-        }
-        Sleep(50);
-    }
-    return false;
-}
-
 } // namespace
 
 // Drive Z: is the Unix root.
@@ -180,15 +157,15 @@ bool FileExists(const std::string& path)
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Done when the Unix program has ended: a removal still under way cannot then take the new link.
 bool RemoveLink(const std::string& path)
 {
-    return StartUnixProgram("/bin/rm -f \"" + ToUnixPath(path) + "\"") && WaitUntilListed(path, false);
+    return RunUnixCommand("rm -f '" + ToUnixPath(path) + "'") == 0;
 }
 
 bool LinkToDevFull(const std::string& path)
 {
-    return RemoveLink(path) && StartUnixProgram("/bin/ln -s /dev/full \"" + ToUnixPath(path) + "\"") &&
-           WaitUntilListed(path, true);
+    return RunUnixCommand("ln -sf /dev/full '" + ToUnixPath(path) + "'") == 0;
 }
 
 std::string FolderOfLength(const std::string& name, size_t length)

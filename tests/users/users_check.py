@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Exports through both modules for users whose names, code pages and folders are those of the
+"""Exports through the modules for users whose names, code pages and folders are those of the
 world: under Wine, in prefixes made for a user name, each run in the code page of a locale.
 
 Wine names the profile folder C:\\users\\<name> (with its Temp) after USER when the prefix is
 made, and takes the ANSI code page from LC_CTYPE of each run. So one prefix per user serves every
-case of that user in every code page, and both modules. For each case and module: Start's code,
+case of that user in every code page, and the modules given (the x64 and x86 ones together; the
+ARM64 one alone, as its Wine, in the arm64 root, keeps prefixes of its own). For each case and module: Start's code,
 the exported file byte for byte against the image the conversion rules give, the stand-in
 application started with a path without '?' that it opened (reading its command line as UTF-16)
 and found whole, and the module's message where one is due.
@@ -32,9 +33,11 @@ USERS = {"zh": "王小明", "ru": "Иван", "el": "Νίκος", "ja": "八十"
 # Locale of a run: its ANSI code page under Wine.
 CODE_PAGES = {"C.UTF-8": "cp1252", "ru_RU.UTF-8": "cp1251", "el_GR.UTF-8": "cp1253", "ja_JP.UTF-8": "cp932",
               "zh_CN.UTF-8": "cp936", "zh_TW.UTF-8": "cp950"}
+ARM64_WINE = os.path.join(ROOT, "scripts", "arm64-wine.sh")
 Module = collections.namedtuple("Module", "tree runner file product program_files")
 MODULES = [Module("x64", "/usr/lib/wine/wine64", "Lumivast4_PH6_x64.8be", "Lumivast 4", "Program Files"),
-           Module("x86", "/usr/lib/wine/wine", "Lumivast3_PH6_x86.8be", "Lumivast 3", "Program Files (x86)")]
+           Module("x86", "/usr/lib/wine/wine", "Lumivast3_PH6_x86.8be", "Lumivast 3", "Program Files (x86)"),
+           Module("arm64", ARM64_WINE, "Lumivast4_PH6_arm64.8be", "Lumivast 4", "Program Files")]
 WIDTH, HEIGHT = 7, 5
 
 
@@ -90,18 +93,23 @@ def expected_file(pixels):
 
 
 class Prefix:
-    """A Wine prefix made for one user, with both stand-ins installed and set up in the profile."""
+    """A Wine prefix made for one user, with the modules' stand-ins installed and set up in the profile."""
 
     def __init__(self, work, key, bins):
         self.user = USERS[key]
         self.path = os.path.join(work, key, "prefix")
         self.bins = bins
+        self.modules = [module for module in MODULES if module.tree in bins]
+        # The Wine that makes the prefix, and its server: the arm64 root's for the ARM64 module.
+        emulated = self.modules[0].runner == ARM64_WINE
+        maker = ARM64_WINE if emulated else "/usr/lib/wine/wine64"
+        self.wineserver = os.path.join(ROOT, "scripts", "arm64-wineserver.sh") if emulated else "/usr/lib/wine/wineserver"
         shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path, USER=self.user, LC_ALL="C.UTF-8", **WINE_ENV)
-        subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path], env=self.env, check=True)
+        subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path, maker], env=self.env, check=True)
         # One server for every program of this user: each starts in a fraction of the time.
         self.server("-p")
-        for module in MODULES:
+        for module in self.modules:
             app = self.app_folder(module)
             os.makedirs(app, exist_ok=True)
             shutil.copy(os.path.join(bins[module.tree], module.product + ".exe"), app)
@@ -123,7 +131,7 @@ class Prefix:
         return self.drive_c(module.program_files, module.product)
 
     def server(self, *options):
-        subprocess.run(["/usr/lib/wine/wineserver", *options], env=self.env, check=False,
+        subprocess.run([self.wineserver, *options], env=self.env, check=False,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def run(self, locale, command):
@@ -261,13 +269,13 @@ def run_case(check, prefix, case, module, image, expected):
 
 
 def run_user(key, args, bins, image, expected):
-    """Every case of one user, through both modules, in the user's prefix."""
+    """Every case of one user, through each module, in the user's prefix."""
     check = Check()
     outcomes = {}
     prefix = Prefix(args.work, key, bins)
     try:
         for case in (c for c in CASES if c.user == key):
-            for module in MODULES:
+            for module in prefix.modules:
                 before = len(check.failures)
                 run_case(check, prefix, case, module, image, expected)
                 outcomes[case.name, module.tree] = len(check.failures) == before
@@ -278,8 +286,8 @@ def run_user(key, args, bins, image, expected):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--bins", nargs=2, required=True, metavar=("X64_BIN", "X86_BIN"),
-                        help="the bin folders of the x64 and the x86 build trees")
+    parser.add_argument("--bins", nargs="+", required=True, metavar="BIN",
+                        help="the bin folders of the build trees: the x64 and the x86 one, or the arm64 one")
     parser.add_argument("--work", required=True, help="a folder for the prefixes and the image; removed at the end")
     args = parser.parse_args()
     installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
@@ -287,7 +295,11 @@ def main():
     if missing:
         # Wine would find no file named outside ASCII in them.
         sys.exit("locales not installed: %s (scripts/setup.sh installs them)" % " ".join(missing))
-    bins = dict(zip(("x64", "x86"), map(os.path.abspath, args.bins)))
+    bins = {module.tree: os.path.abspath(folder) for folder in args.bins for module in MODULES
+            if os.path.isfile(os.path.join(folder, module.file))}
+    modules = [module for module in MODULES if module.tree in bins]
+    if len(modules) != len(args.bins) or len({module.runner == ARM64_WINE for module in modules}) != 1:
+        sys.exit("give the bin folders of the x64 and the x86 tree, or of the arm64 tree")
     args.work = os.path.abspath(args.work)
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
@@ -301,7 +313,7 @@ def main():
     outcomes = dict(item for _, seen in results for item in seen.items())
     for case in CASES:
         print("%-45s %s" % (case.name, "  ".join("%s %s" % (module.tree, "ok" if outcomes[case.name, module.tree]
-                                                                      else "FAIL") for module in MODULES)))
+                                                                      else "FAIL") for module in modules)))
     passed = sum(check.passed for check, _ in results)
     failed = sum(len(check.failures) for check, _ in results)
     shutil.rmtree(args.work, ignore_errors=True)

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "Variant.h"
+
 namespace {
 
 constexpr int kPiplResource = 16000;
@@ -106,7 +108,7 @@ Pipl ReadModulePipl(const std::string& modulePath)
 
 uint32_t HostCodeKey()
 {
-    return sizeof(void*) == 8 ? FourChar("8664") : FourChar("wx86");
+    return FourChar(LUMIVAST_PIPL_CODE);
 }
 
 std::string CheckExportPipl(const Pipl& pipl)

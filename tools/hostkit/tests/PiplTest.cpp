@@ -46,12 +46,13 @@ std::string MakePipl(std::initializer_list<Property> properties)
 
 const char* OwnCode()
 {
-    return sizeof(void*) == 8 ? "8664" : "wx86";
+    return LUMIVAST_PIPL_CODE;
 }
 
+// The x64 module's code, or the x86 module's in the x64 tree.
 const char* OtherCode()
 {
-    return sizeof(void*) == 8 ? "wx86" : "8664";
+    return std::string(LUMIVAST_PIPL_CODE) != "8664" ? "8664" : "wx86";
 }
 
 std::string CheckOf(const std::string& bytes)

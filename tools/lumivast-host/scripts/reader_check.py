@@ -155,7 +155,13 @@ def compare_readers(path, case, expected):
 def export_case(case, args, folder, rng):
     """Exports one input; gives the exported file's Linux path, or raises with what went wrong."""
     image, expected = case.make_input(folder, rng)
-    temp = os.path.join(folder, "temp")
+    path, note = export_image(image, args, os.path.join(folder, "temp"))
+    return path, expected, note
+
+
+def export_image(image, args, temp):
+    """Exports the image file through the host program and module of args, into the new
+    temporary folder; gives the exported file's Linux path and how Start ended, or raises."""
     os.makedirs(temp)
     command = host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp))
     done = run_host(command)
@@ -168,7 +174,7 @@ def export_case(case, args, folder, rng):
     if exported is None:
         raise RuntimeError("no output file reported\n" + done.stdout)
     note = "launched" if start == 0 else "file complete, launcher not configured"
-    return linux_path(exported), expected, note
+    return linux_path(exported), note
 
 
 def main():
