@@ -5,8 +5,8 @@ Each case runs silently in a fresh Wine prefix of its own, all at the same time:
 registered, one in each registry view; no host; a module held open by another process; an
 upgrade over another version and a second run; the silent uninstall; and installs in other display
 languages. Two more go through the pages: one for a user whose name the ANSI code page cannot
-write, one with hosts whose programs are of each machine the installer tells apart, and others
-that no module fits; and a last one has only such hosts.
+write, one with hosts whose programs are of each machine the installer tells apart and others
+that no module fits, after a silent run with only the latter.
 """
 import argparse
 import collections
@@ -434,8 +434,16 @@ def host_line(host, tree):
 
 
 def machines(case):
-    """Through the pages in English: each host's line says which module it gets, or why none."""
-    case.register(*[host for host, _ in MACHINE_HOSTS])
+    """With only hosts that no module fits, a silent installation stops and changes nothing. With
+    a host of each machine besides, through the pages in English: each host's line says which
+    module it gets, or why none."""
+    case.register(*[host for host, tree in MACHINE_HOSTS if not tree])
+    before = case.prefix.files()
+    case.check.expect("with only hosts that no module fits, a silent installation exits with 2", case.install() == 2)
+    case.check.expect("and changes no file", case.prefix.files() == before,
+                      repr(sorted(set(case.prefix.files()) ^ set(before))))
+    case.check.expect("no entry in the list of programs", case.prefix.our_entries() == [])
+    case.register(*[host for host, tree in MACHINE_HOSTS if tree])
     before = case.prefix.files()
     clicker = os.path.join(case.args.build_root, "x64", "bin", "PageClicker.exe")
     done = case.prefix.run(WINE64, clicker, "Z:" + case.args.setup.replace("/", "\\"),
@@ -452,18 +460,8 @@ def machines(case):
     case.expect_entry(case.args.version, ("arm64", "x64", "x86"))
 
 
-def no_supported_host(case):
-    case.register(*[host for host, tree in MACHINE_HOSTS if not tree])
-    before = case.prefix.files()
-    case.check.expect("with only hosts that no module fits, a silent installation exits with 2", case.install() == 2)
-    case.check.expect("and changes no file", case.prefix.files() == before,
-                      repr(sorted(set(case.prefix.files()) ^ set(before))))
-    case.check.expect("no entry in the list of programs", case.prefix.our_entries() == [])
-
-
 CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module, "upgrade": upgrade,
-         "uninstall": uninstall, "languages": languages, "user-name": user_name, "machines": machines,
-         "no-supported-host": no_supported_host}
+         "uninstall": uninstall, "languages": languages, "user-name": user_name, "machines": machines}
 # The cases run for a user of their own: a Chinese name, which code page 1252 cannot write.
 CASE_USERS = {"user-name": "王小明"}
 
