@@ -11,7 +11,7 @@ arm64_mount_lock=$tool_root/arm64-mount.lock
 # qemu-user runs the root's programs; binfmt's F flag opens it once, so the root needs no copy.
 arm64_binfmt() {
   mountpoint -q /proc/sys/fs/binfmt_misc || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
-  [ -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ] || update-binfmts --enable qemu-aarch64
+  grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/dev/null || update-binfmts --enable qemu-aarch64
 }
 
 # Binds a folder at the same path inside the root, once. Submounts of /dev and /sys are slaves,
