@@ -1,6 +1,7 @@
-; The installer for Windows users: puts the module of each Photoshop's bitness into a Lumivast
+; The installer for Windows users: puts the module of each Photoshop's processor into a Lumivast
 ; folder inside that Photoshop's plug-ins folder, and registers an uninstaller.
-; makensis -DVERSION=1.61 -DMODULES64=<folder> -DMODULES32=<folder> -DOUTFILE=<setup.exe> Installer.nsi
+; makensis -DVERSION=1.61 -DMODULES64=<folder> -DMODULES32=<folder> -DMODULESARM64=<folder>
+;   -DOUTFILE=<setup.exe> Installer.nsi
 ; -DSIGN=<command> signs the uninstaller as it is built and the installer when it is done.
 Unicode true
 ; The same inputs give the same bytes: no file times, and everything compressed in one block.
@@ -13,6 +14,7 @@ ManifestDPIAware true
 !define PUBLISHER "Lumivast"
 !define MODULE64 "Lumivast4_PH6_x64.8be"
 !define MODULE32 "Lumivast3_PH6_x86.8be"
+!define MODULEARM64 "Lumivast4_PH6_arm64.8be"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\LumivastExportPlugin"
 !define RECORD "installed-files.ini"
 !define LANGUAGE_VALUE "Installer Language"
@@ -34,9 +36,10 @@ ShowUninstDetails show
 !include nsDialogs.nsh
 !include MUI2.nsh
 
-Var HostsIni ; $PLUGINSDIR\hosts.ini: [Hosts] Count, [HostN] Key, Bits, File, Chosen, Created, Control
+Var HostsIni ; $PLUGINSDIR\hosts.ini: [Hosts] Count, [HostN] Key, Arch, File, Program, Chosen, Created, Control
 Var FinishText
 
+!include installer\Machine.nsh
 !include installer\Hosts.nsh
 !include installer\HostsPage.nsh
 !include installer\Replace.nsh
@@ -76,6 +79,7 @@ FunctionEnd
 
 Section "-Install"
   StrCpy $R0 "$(TheInstaller)"
+  Call CheckSomeChosen
   Call CheckReplaceable
   Call WriteNewModules
   Call SwapModules

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Packs both modules, the installation notes and their SHA-256 into the release zip.
+"""Packs the modules, the installation notes and their SHA-256 into the release zip.
 
 The zip's bytes follow from its contents alone: its entries come in a fixed order with one
 fixed time and fixed permissions, whatever the files' times on disk, the time zone or the

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the installer as a user would on a virtual X display, in a Wine prefix of its own with a
-# 64-bit and a 32-bit Photoshop registered and only Lumivast 4 installed for the user, and saves
+# Runs the installer as a user would on a virtual X display, in a Wine prefix of its own with an
+# ARM64, a 64-bit and a 32-bit Photoshop registered and only Lumivast 4 installed for the user, and saves
 # a screenshot of each page into build/installer-screenshots, named after the language: the
 # language dialog, the welcome page, the page of the hosts found, the last page, the message for
 # a module in use and the page after it, the uninstaller's two pages, the page of the hosts
@@ -85,8 +85,18 @@ shoot() {
 }
 
 register_hosts() {
+  $wine reg add "$keys\\80.0" /v ApplicationPath /d 'C:\Program Files\Adobe\Adobe Photoshop 2023' /reg:64 /f >/dev/null
+  $wine reg add "$keys\\70.0" /v ApplicationPath /d 'C:\Program Files\Adobe\Adobe Photoshop 2019' /reg:64 /f >/dev/null
   $wine reg add "$keys\\70.0" /v PluginPath /d 'C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins' /reg:64 /f >/dev/null
   $wine reg add "$keys\\60.0" /v ApplicationPath /d 'C:\Program Files (x86)\Adobe\Adobe Photoshop CS6' /reg:32 /f >/dev/null
+  # Their programs, whose machine picks the module: a program of each build tree stands in.
+  local tree folder
+  for tree in "arm64:Program Files/Adobe/Adobe Photoshop 2023" "x64:Program Files/Adobe/Adobe Photoshop 2019" \
+    "x86:Program Files (x86)/Adobe/Adobe Photoshop CS6"; do
+    folder="$WINEPREFIX/drive_c/${tree#*:}"
+    mkdir -p "$folder/Plug-ins"
+    cp "$build_root/${tree%%:*}/bin/HoldFile.exe" "$folder/Photoshop.exe"
+  done
 }
 
 # Starts PROGRAM [ARGUMENTS...] in the language, through the page clicker, which announces each

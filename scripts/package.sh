@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds both modules when needed and packs them for Photoshop users: the installer
+# Builds the modules when needed and packs them for Photoshop users: the installer
 # build/dist/lumivast-export-plugin-<version>-setup.exe, and the zip with their installation notes
 # and SHA-256 beside it, <version> as the About box shows it. Prints the SHA-256 and path of both.
 # Every package of the same commit has the same bytes.
@@ -27,24 +27,33 @@ fi
 staging=$build_root/package-staging
 trap 'rm -rf "$staging"' EXIT
 rm -rf "$staging"
-modules64=$build_root/x64/bin
-modules32=$build_root/x86/bin
-if [ -n "$signing" ]; then
-  mkdir -p "$staging/x64" "$staging/x86"
-  cp "$modules64/Lumivast4_PH6_x64.8be" "$staging/x64/"
-  cp "$modules32/Lumivast3_PH6_x86.8be" "$staging/x86/"
-  modules64=$staging/x64
-  modules32=$staging/x86
-  "$root/package/sign.sh" "$modules64/Lumivast4_PH6_x64.8be" "$modules32/Lumivast3_PH6_x86.8be"
-fi
-zip=$(/usr/bin/python3 -B "$root/package/make_zip.py" \
-  --module "64-bit=$modules64/Lumivast4_PH6_x64.8be" \
-  --module "32-bit=$modules32/Lumivast3_PH6_x86.8be" \
+# Each module: its build tree, file and folder in the zip, in the order of the zip.
+modules=(x64:Lumivast4_PH6_x64.8be:64-bit x86:Lumivast3_PH6_x86.8be:32-bit arm64:Lumivast4_PH6_arm64.8be:ARM64)
+declare -A folder
+zip_modules=()
+for module in "${modules[@]}"; do
+  IFS=: read -r tree file zip_folder <<<"$module"
+  folder[$tree]=$build_root/$tree/bin
+  # A release is whole: the installer puts whichever module a Photoshop needs.
+  if [ ! -f "${folder[$tree]}/$file" ]; then
+    echo "package.sh: the $tree module ${folder[$tree]}/$file was not built; a release needs all three modules, so nothing was packed" >&2
+    exit 1
+  fi
+  if [ -n "$signing" ]; then
+    mkdir -p "$staging/$tree"
+    cp "${folder[$tree]}/$file" "$staging/$tree/"
+    folder[$tree]=$staging/$tree
+    "$root/package/sign.sh" "${folder[$tree]}/$file"
+  fi
+  zip_modules+=(--module "$zip_folder=${folder[$tree]}/$file")
+done
+zip=$(/usr/bin/python3 -B "$root/package/make_zip.py" "${zip_modules[@]}" \
   --install "$root/package/INSTALL.txt" --out "$staging")
 version=$(basename "$zip" .zip)
 version=${version#lumivast-export-plugin-}
 setup=$staging/lumivast-export-plugin-$version-setup.exe
-if ! makensis -WX -V2 -DVERSION="$version" -DMODULES64="$modules64" -DMODULES32="$modules32" \
+if ! makensis -WX -V2 -DVERSION="$version" -DMODULES64="${folder[x64]}" -DMODULES32="${folder[x86]}" \
+  -DMODULESARM64="${folder[arm64]}" \
   ${signing:+-DSIGN="$root/package/sign.sh"} -DOUTFILE="$setup" "$root/package/Installer.nsi" \
   >"$build_root/package-installer.log" 2>&1; then
   cat "$build_root/package-installer.log" >&2

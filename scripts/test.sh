@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up the machine when needed, builds both modules and runs every test of both bitnesses,
+# Sets up the machine when needed, builds the modules and runs every test of both bitnesses,
 # checks the release zip and the installer, that a build elsewhere gives the same bytes and the signed release, then builds the
 # platform-free code natively and runs its sanitizer tests and fuzz targets.
 set -euo pipefail
@@ -13,11 +13,17 @@ for arch in x64 x86; do
 done
 "$root/scripts/test-arm64.sh" || status=1
 
-echo "== the release zip, the installer in fresh Wine prefixes, then both modules, the zip and the installer made again in another folder, then the signed release"
-/usr/bin/python3 -B "$root/tests/package/package_check.py" --build-root "$build_root" || status=1
-/usr/bin/python3 -B "$root/tests/package/installer_check.py" --build-root "$build_root" || status=1
-"$root/tests/package/reproducible_check.sh" || status=1
-/usr/bin/python3 -B "$root/tests/package/signing_check.py" --build-root "$build_root" || status=1
+echo "== the release zip, the installer in fresh Wine prefixes, then the three modules, the zip and the installer made again in another folder, then the signed release"
+# A release holds all three modules: without the ARM64 one none is packed.
+if [ -f "$build_root/arm64/bin/Lumivast4_PH6_arm64.8be" ]; then
+  /usr/bin/python3 -B "$root/tests/package/package_check.py" --build-root "$build_root" || status=1
+  /usr/bin/python3 -B "$root/tests/package/installer_check.py" --build-root "$build_root" || status=1
+  "$root/tests/package/reproducible_check.sh" || status=1
+  /usr/bin/python3 -B "$root/tests/package/signing_check.py" --build-root "$build_root" || status=1
+else
+  echo "The ARM64 module was not built, so no release was packed and none of these checks ran."
+  status=1
+fi
 
 echo "== native tests under AddressSanitizer and UndefinedBehaviorSanitizer, and fuzz targets"
 native=$build_root/native

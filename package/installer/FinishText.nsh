@@ -2,14 +2,15 @@
 ; current user does not have (no Plugin.ini where its module looks), with which the export
 ; would end with -30901.
 
-; $R2 = module file: its line in $FinishText, and $R8 / $R9 = 1 for a 64-bit / 32-bit module.
+; $R2 = module file: its line in $FinishText, and $R8 / $R9 = 1 for a module that starts
+; Lumivast 4 (x64, ARM64) / Lumivast 3 (x86).
 Function AddFinishLine
-  ReadINIStr $2 $HostsIni Host$R3 Bits
+  ReadINIStr $2 $HostsIni Host$R3 Arch
   StrCpy $FinishText "$FinishText$R2$\r$\n"
-  ${If} $2 == 64
-    StrCpy $R8 1
-  ${Else}
+  ${If} $2 == x86
     StrCpy $R9 1
+  ${Else}
+    StrCpy $R8 1
   ${EndIf}
 FunctionEnd
 

@@ -44,12 +44,14 @@ Function WriteNewModule
     WriteINIStr $HostsIni Host$R3 Created 1
     CreateDirectory "$1"
   ${EndIf}
-  ReadINIStr $2 $HostsIni Host$R3 Bits
+  ReadINIStr $2 $HostsIni Host$R3 Arch
   ClearErrors
-  ${If} $2 == 64
+  ${If} $2 == x64
     File "/oname=$R2.new" "${MODULES64}/${MODULE64}"
-  ${Else}
+  ${ElseIf} $2 == x86
     File "/oname=$R2.new" "${MODULES32}/${MODULE32}"
+  ${Else}
+    File "/oname=$R2.new" "${MODULESARM64}/${MODULEARM64}"
   ${EndIf}
   ${IfThen} ${Errors} ${|} StrCpy $R6 "$R2" ${|}
 FunctionEnd

@@ -4,14 +4,18 @@
 Each case runs silently in a fresh Wine prefix of its own, all at the same time: two hosts
 registered, one in each registry view; no host; a module held open by another process; an
 upgrade over another version and a second run; the silent uninstall; and installs in other display
-languages. One more goes through the pages, for a user whose name the ANSI code page cannot write.
+languages. Two more go through the pages: one for a user whose name the ANSI code page cannot
+write, one with hosts whose programs are of each machine the installer tells apart and others
+that no module fits, after a silent run with only the latter.
 """
 import argparse
+import collections
 import ntpath
 import os
 import re
 import shutil
 import subprocess
+import struct
 import sys
 import tempfile
 import time
@@ -27,15 +31,86 @@ ENTRY = UNINSTALL + r"\LumivastExportPlugin"
 INSTDIR = r"C:\Program Files\Lumivast Export Plug-in"
 UNINSTALLER = INSTDIR + r"\uninstall.exe"
 RECORD = INSTDIR + r"\installed-files.ini"
-# A 64-bit host that names its plug-ins folder, a 32-bit one that names only its program folder:
-# registry key, value name, value, view, its plug-ins folder.
-HOST64 = ("70.0", "PluginPath", r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins", "64",
-          r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins")
-HOST32 = ("60.0", "ApplicationPath", "C:\\Program Files (x86)\\Adobe\\Adobe Photoshop CS6\\", "32",
-          r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins")
+# A registered Photoshop: registry key, view, program folder (ApplicationPath), plug-ins folder
+# when it names one (PluginPath), and its Photoshop.exe: the build tree whose stand-in program it
+# is, or one of the faulty programs below, or None for none.
+Host = collections.namedtuple("Host", "key view folder plugins program")
+# A 64-bit host that names its plug-ins folder, a 32-bit one that names only its program folder.
+HOST64 = Host("70.0", "64", r"C:\Program Files\Adobe\Adobe Photoshop 2019",
+              r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins", "x64")
+HOST32 = Host("60.0", "32", "C:\\Program Files (x86)\\Adobe\\Adobe Photoshop CS6\\", None, "x86")
 TARGET64 = r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Lumivast\Lumivast4_PH6_x64.8be"
 TARGET32 = r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins\Lumivast\Lumivast3_PH6_x86.8be"
 SHARED64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_PH6_x64.8be"
+
+
+def machine_set(machine):
+    def change(data):
+        data = bytearray(data)
+        struct.pack_into("<H", data, struct.unpack_from("<I", data, 0x3C)[0] + 4, machine)
+        return bytes(data)
+    return change
+
+
+def header_offset(offset):
+    def change(data):
+        return data[:0x3C] + struct.pack("<I", offset) + data[0x40:]
+    return change
+
+
+def cut_in_machine_field(data):
+    return data[:struct.unpack_from("<I", data, 0x3C)[0] + 5]
+
+
+def no_pe_signature(data):
+    offset = struct.unpack_from("<I", data, 0x3C)[0]
+    return data[:offset] + b"NE" + data[offset + 2:]
+
+
+# Programs that no module fits, made from the x64 stand-in: other machines, and files whose
+# header cannot be read (cut short, offsets past the end or beyond what a signed number holds).
+FAULTY = {
+    "ARM (0x01C4)": machine_set(0x01C4),
+    "ARM64EC (0xA641)": machine_set(0xA641),
+    "Itanium (0x0200)": machine_set(0x0200),
+    "cut after the DOS header": lambda data: data[:0x40],
+    "cut in the machine field": cut_in_machine_field,
+    "PE header offset 0xFFFFFFF0": header_offset(0xFFFFFFF0),
+    "PE header offset 0x7FFFFFF0": header_offset(0x7FFFFFF0),
+    "no PE signature": no_pe_signature,
+    "two bytes MZ": lambda data: b"MZ",
+    "a text file": lambda data: b"@echo off\r\nrem not a program\r\n",
+}
+
+
+def program(build_root, kind):
+    """The bytes of a stand-in Photoshop.exe: a real program of the build tree's machine (the
+    tree's HoldFile.exe), a faulty one, or None for no file."""
+    if kind is None:
+        return None
+    data = open(os.path.join(build_root, "x64" if kind in FAULTY else kind, "bin", "HoldFile.exe"), "rb").read()
+    return FAULTY[kind](data) if kind in FAULTY else data
+
+
+# A host of each machine that a module fits, in the registry view of the other bitness where
+# there is one: the view does not decide. Then hosts whose program no module fits, and one whose
+# key names no program folder. Each with the module it gets, or None.
+MACHINE_HOSTS = [
+    (Host("80.0", "64", r"C:\Program Files\Adobe\Photoshop ARM64", None, "arm64"), "arm64"),
+    (Host("81.0", "32", r"C:\Program Files\Adobe\Photoshop x64", None, "x64"), "x64"),
+    (Host("82.0", "64", r"C:\Program Files (x86)\Adobe\Photoshop x86", None, "x86"), "x86"),
+    (Host("83.0", "64", None, r"C:\Program Files\Adobe\Photoshop without a program folder\Plug-ins", None), None),
+    (Host("84.0", "64", r"C:\Program Files\Adobe\Photoshop without its program", None, None), None),
+] + [(Host("%d.0" % (90 + i), "64", r"C:\Program Files\Adobe\Photoshop " + kind, None, kind), None)
+     for i, kind in enumerate(FAULTY)]
+CHOICES = {"arm64": "ARM64 Photoshop (%s): the ARM64 module, which starts Lumivast 4",
+           "x64": "64-bit Photoshop (%s): the 64-bit module, which starts Lumivast 4",
+           "x86": "32-bit Photoshop (%s): the 32-bit module, which starts Lumivast 3"}
+UNSUPPORTED = ("Photoshop (%s): no module. Its program %s is missing, cannot be read or is not an x64, x86 or "
+               "ARM64 program: not a Photoshop this plug-in supports.")
+NO_PROGRAM = ("Photoshop (%s): no module. Its registry key names no program folder (ApplicationPath), so it is "
+              "not known which module it needs.")
+
 # Display languages (Wine's LC_MESSAGES) after an English installation, and the language each
 # installation must pick: Greek is none of the installer's, Spain's Spanish (0x0C0A) gets the
 # installer's Spanish (1034).
@@ -86,12 +161,16 @@ class Prefix:
         self.server("-p")
         return done
 
-    def register(self, host):
-        """The host's registry key, and its plug-ins folder as its installation made it."""
-        key, name, value, bits, plugins = host
-        os.makedirs(self.linux(plugins))
-        self.run(WINE64, "reg", "add", r"HKLM\SOFTWARE\Adobe\Photoshop" + "\\" + key, "/v", name, "/t", "REG_SZ",
-                 "/d", value, "/reg:" + bits, "/f")
+    def register(self, host, program=None):
+        """The host's registry key, and its program and plug-ins folder as its installation made
+        them; program is the bytes of its Photoshop.exe."""
+        key = r"HKLM\SOFTWARE\Adobe\Photoshop" + "\\" + host.key
+        os.makedirs(self.linux(plugins_folder(host)))
+        for name, value in (("ApplicationPath", host.folder), ("PluginPath", host.plugins)):
+            if value:
+                self.run(WINE64, "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/reg:" + host.view, "/f")
+        if program is not None:
+            open(self.linux(ntpath.join(host.folder, "Photoshop.exe")), "wb").write(program)
 
     def values(self, key, bits="64"):
         """A registry key's values as {name: text}, or None when the key is missing."""
@@ -126,13 +205,27 @@ class Prefix:
         return os.path.relpath(self.linux(windows), os.path.join(self.path, "drive_c"))
 
 
+def plugins_folder(host):
+    return host.plugins or ntpath.join(host.folder, "Plug-ins")
+
+
+def target(host, tree):
+    """Where the installer puts the module of the build tree for the host."""
+    module, = [module for _, each, module, _, _ in MODULES if each == tree]
+    return ntpath.join(plugins_folder(host), "Lumivast", module)
+
+
 class Case:
     def __init__(self, args, user=None):
         self.args = args
         self.check = Check()
         self.prefix = Prefix(args.work, user)
-        self.modules = {bits: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
-                        for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32"))}
+        self.modules = {tree: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
+                        for _, tree, module, _, _ in MODULES}
+
+    def register(self, *hosts):
+        for host in hosts:
+            self.prefix.register(host, program(self.args.build_root, host.program))
 
     def install(self, setup=None, env=None):
         return self.prefix.run(WINE32, setup or self.args.setup, "/S", env=env).returncode
@@ -161,7 +254,7 @@ class Case:
         self.check.expect("the entry names the program, version %s, the publisher and the size" % version,
                           entry.get("DisplayName") == "Lumivast export plug-in for Adobe Photoshop"
                           and entry.get("DisplayVersion") == version and entry.get("Publisher") == "Lumivast"
-                          and sum(len(self.modules[bits]) for bits in modules) // 1024 < size < 4096, repr(entry))
+                          and sum(len(self.modules[tree]) for tree in modules) // 1024 < size < 4096, repr(entry))
         self.check.expect("the entry's quiet uninstall command runs the uninstaller with /S",
                           entry.get("QuietUninstallString") == '"%s" /S' % UNINSTALLER
                           and entry.get("UninstallString") == '"%s"' % UNINSTALLER
@@ -170,38 +263,36 @@ class Case:
 
 
 def installed(case, targets):
-    """The module of each target's bitness, and the uninstaller with its record."""
-    files = {path: case.modules[bits] for path, bits in targets}
+    """The module of each target's build tree, and the uninstaller with its record."""
+    files = {path: case.modules[tree] for path, tree in targets}
     files[UNINSTALLER] = case.prefix.files().get(case.prefix.relative(UNINSTALLER))
     files[RECORD] = case.prefix.files().get(case.prefix.relative(RECORD))
     return files
 
 
 def two_hosts(case):
-    case.prefix.register(HOST64)
-    case.prefix.register(HOST32)
+    case.register(HOST64, HOST32)
     before = case.prefix.files()
     case.check.expect("a silent installation exits with 0", case.install() == 0)
-    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+    case.expect_new_files(before, installed(case, [(TARGET64, "x64"), (TARGET32, "x86")]),
                           "each host's Lumivast folder gets the build's module of its bitness, and nothing else changes")
-    case.expect_entry(case.args.version, ("64", "32"))
+    case.expect_entry(case.args.version, ("x64", "x86"))
     os.environ.update(case.prefix.env)
     work = os.path.join(case.args.work, "export")
     os.makedirs(work)
-    check_export(case.check, [TARGET64, TARGET32], case.args.build_root, work)
+    check_export(case.check, {"x64": TARGET64, "x86": TARGET32}, case.args.build_root, work)
 
 
 def no_host(case):
     before = case.prefix.files()
     case.check.expect("a silent installation exits with 0", case.install() == 0)
-    case.expect_new_files(before, installed(case, [(SHARED64, "64")]),
+    case.expect_new_files(before, installed(case, [(SHARED64, "x64")]),
                           "the 64-bit module goes into the shared folder, and nothing else changes")
-    case.expect_entry(case.args.version, ("64",))
+    case.expect_entry(case.args.version, ("x64",))
 
 
 def held_module(case):
-    case.prefix.register(HOST64)
-    case.prefix.register(HOST32)
+    case.register(HOST64, HOST32)
     old = case.prefix.linux(TARGET32)
     os.makedirs(os.path.dirname(old))
     open(old, "wb").write(b"the module of an earlier installation")
@@ -220,33 +311,35 @@ def held_module(case):
                       repr(sorted(set(after) ^ set(before))))
     case.check.expect("no entry in the list of programs", case.prefix.our_entries() == [])
     case.check.expect("once the module is free, the same installer installs", case.install() == 0
-                      and open(old, "rb").read() == case.modules["32"])
+                      and open(old, "rb").read() == case.modules["x86"])
 
 
 def older_installer(case):
     """The same installer for version 0.9, with modules of other bytes."""
     folder = tempfile.mkdtemp(dir=case.args.work)
     defines = []
-    for (_, tree, module, _, _), bits in zip(MODULES, ("64", "32")):
+    for _, tree, module, _, _ in MODULES:
         os.makedirs(os.path.join(folder, tree))
-        open(os.path.join(folder, tree, module), "wb").write(case.modules[bits] + b"an older build")
-        defines.append("-DMODULES%s=%s" % (bits, os.path.join(folder, tree)))
+        open(os.path.join(folder, tree, module), "wb").write(case.modules[tree] + b"an older build")
+        defines.append("-DMODULES%s=%s" % (DEFINES[tree], os.path.join(folder, tree)))
     setup = os.path.join(folder, "setup-0.9.exe")
     subprocess.run(["makensis", "-WX", "-V2", "-DVERSION=0.9", *defines, "-DOUTFILE=" + setup,
                     os.path.join(ROOT, "package", "Installer.nsi")], check=True)
     return setup
 
 
+DEFINES = {"x64": "64", "x86": "32", "arm64": "ARM64"}
+
+
 def upgrade(case):
-    case.prefix.register(HOST64)
-    case.prefix.register(HOST32)
+    case.register(HOST64, HOST32)
     before = case.prefix.files()
     case.check.expect("version 0.9 installs", case.install(older_installer(case)) == 0)
     case.check.expect("version 0.9 is in the list of programs", (case.prefix.values(ENTRY) or {}).get("DisplayVersion") == "0.9")
     case.check.expect("the newer version installs over it", case.install() == 0)
-    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+    case.expect_new_files(before, installed(case, [(TARGET64, "x64"), (TARGET32, "x86")]),
                           "the newer modules replace the older ones in the same places, and nothing else is left")
-    entry = case.expect_entry(case.args.version, ("64", "32"))
+    entry = case.expect_entry(case.args.version, ("x64", "x86"))
     state = case.prefix.files()
     case.check.expect("the same installer run again exits with 0", case.install() == 0)
     case.check.expect("and changes no file and no value of the entry",
@@ -255,8 +348,7 @@ def upgrade(case):
 
 
 def uninstall(case):
-    case.prefix.register(HOST64)
-    case.prefix.register(HOST32)
+    case.register(HOST64, HOST32)
     theirs = case.prefix.linux(r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Other Plug-in.8be")
     open(theirs, "wb").write(b"someone else's plug-in")
     before = case.prefix.files()
@@ -276,13 +368,12 @@ def uninstall(case):
 
 
 def languages(case):
-    case.prefix.register(HOST64)
-    case.prefix.register(HOST32)
+    case.register(HOST64, HOST32)
     before = case.prefix.files()
     case.check.expect("a silent installation in English exits with 0", case.install(env=case.in_language("en_US.UTF-8")) == 0)
-    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+    case.expect_new_files(before, installed(case, [(TARGET64, "x64"), (TARGET32, "x86")]),
                           "the English installation puts each host's module in place")
-    english = case.expect_entry(case.args.version, ("64", "32"))
+    english = case.expect_entry(case.args.version, ("x64", "x86"))
     case.check.expect("it records English (1033) for the uninstaller", english.get("Installer Language") == "1033",
                       repr(english))
     files = case.prefix.files()
@@ -305,8 +396,7 @@ def user_name(case):
     """The last page looks for each Lumivast's Plugin.ini in the profile folder of a user whose
     name is outside the code page: it finds the one of Lumivast 4 and names the missing one of
     Lumivast 3 as it is; then the uninstaller removes everything it installed."""
-    case.prefix.register(HOST64)
-    case.prefix.register(HOST32)
+    case.register(HOST64, HOST32)
     profile = "C:\\users\\" + case.prefix.env["USER"]
     os.makedirs(case.prefix.linux(profile + "\\Lumivast 4"))
     open(case.prefix.linux(profile + "\\Lumivast 4\\Plugin.ini"), "wb").write(
@@ -323,7 +413,7 @@ def user_name(case):
     case.check.expect("it names the missing Plugin.ini of Lumivast 3 in the user's profile",
                       "Lumivast 3 is not installed for you: %s\\Lumivast 3\\Plugin.ini is missing." % profile in finish,
                       finish)
-    case.expect_new_files(before, installed(case, [(TARGET64, "64"), (TARGET32, "32")]),
+    case.expect_new_files(before, installed(case, [(TARGET64, "x64"), (TARGET32, "x86")]),
                           "each host's Lumivast folder gets the build's module of its bitness, and nothing else changes")
     command = re.fullmatch(r'"([^"]+)" (/S)', (case.prefix.values(ENTRY) or {}).get("QuietUninstallString", ""))
     case.check.expect("the entry has a quiet uninstall command", command is not None)
@@ -335,8 +425,43 @@ def user_name(case):
     case.check.expect("the entry is gone", case.prefix.values(ENTRY) is None and case.prefix.our_entries() == [])
 
 
+def host_line(host, tree):
+    if tree:
+        return CHOICES[tree] % host.key
+    if host.folder is None:
+        return NO_PROGRAM % host.key
+    return UNSUPPORTED % (host.key, ntpath.join(host.folder, "Photoshop.exe"))
+
+
+def machines(case):
+    """With only hosts that no module fits, a silent installation stops and changes nothing. With
+    a host of each machine besides, through the pages in English: each host's line says which
+    module it gets, or why none."""
+    case.register(*[host for host, tree in MACHINE_HOSTS if not tree])
+    before = case.prefix.files()
+    case.check.expect("with only hosts that no module fits, a silent installation exits with 2", case.install() == 2)
+    case.check.expect("and changes no file", case.prefix.files() == before,
+                      repr(sorted(set(case.prefix.files()) ^ set(before))))
+    case.check.expect("no entry in the list of programs", case.prefix.our_entries() == [])
+    case.register(*[host for host, tree in MACHINE_HOSTS if tree])
+    before = case.prefix.files()
+    clicker = os.path.join(case.args.build_root, "x64", "bin", "PageClicker.exe")
+    done = case.prefix.run(WINE64, clicker, "Z:" + case.args.setup.replace("/", "\\"),
+                           env=case.in_language("en_US.UTF-8"))
+    case.check.expect("the installation through its pages exits with 0", done.returncode == 0,
+                      "%d %r" % (done.returncode, done.stdout))
+    pages = [page.splitlines() for page in done.stdout.split("== page\n")]
+    hosts_page = next((page for page in pages if "Photoshop on this computer" in page), [])
+    for host, tree in MACHINE_HOSTS:
+        line = host_line(host, tree)
+        case.check.expect("the hosts page shows: " + line, line in hosts_page, repr(hosts_page))
+    case.expect_new_files(before, installed(case, [(target(host, tree), tree) for host, tree in MACHINE_HOSTS if tree]),
+                          "each host gets the module of its program's machine, the others nothing")
+    case.expect_entry(case.args.version, ("arm64", "x64", "x86"))
+
+
 CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module, "upgrade": upgrade,
-         "uninstall": uninstall, "languages": languages, "user-name": user_name}
+         "uninstall": uninstall, "languages": languages, "user-name": user_name, "machines": machines}
 # The cases run for a user of their own: a Chinese name, which code page 1252 cannot write.
 CASE_USERS = {"user-name": "王小明"}
 

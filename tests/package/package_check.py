@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """The release zip that scripts/package.sh makes, as a user unpacks it.
 
-It holds exactly both modules, the installation notes and the checksums; the modules are the
-build's bytes, the checksums verify with sha256sum, the notes have Windows line ends, and each
-packaged module, loaded from where it was unpacked, exports the sample image through the host
-program into the stand-in Lumivast application.
+It holds exactly the three modules, the installation notes and the checksums; the modules are
+the build's bytes, the checksums verify with sha256sum, the notes have Windows line ends, and each
+packaged module that Wine runs here (x64 and x86), loaded from where it was unpacked, exports the
+sample image through the host program into the stand-in Lumivast application.
 """
 import argparse
+import collections
 import os
 import shutil
 import subprocess
@@ -21,25 +22,28 @@ from netpbm_files import write_pam
 from sample_image import sample_pixels
 from wine_host import linux_path, output_file, run_host, selector_results, windows_path
 
+Module = collections.namedtuple("Module", "folder tree module version runner")
 MODULES = [
-    # zip folder, build tree, module, Lumivast version, Wine runner
-    ("64-bit", "x64", "Lumivast4_PH6_x64.8be", "4", "/usr/lib/wine/wine64"),
-    ("32-bit", "x86", "Lumivast3_PH6_x86.8be", "3", "/usr/lib/wine/wine"),
+    # zip folder, build tree, module, Lumivast version, Wine runner (none here for ARM64)
+    Module("64-bit", "x64", "Lumivast4_PH6_x64.8be", "4", "/usr/lib/wine/wine64"),
+    Module("32-bit", "x86", "Lumivast3_PH6_x86.8be", "3", "/usr/lib/wine/wine"),
+    Module("ARM64", "arm64", "Lumivast4_PH6_arm64.8be", "4", None),
 ]
+RUNNABLE = [module for module in MODULES if module.runner]
 
 
 def check_contents(check, unpacked, build_root):
     names = sorted(os.path.relpath(os.path.join(folder, name), unpacked)
                    for folder, _, files in os.walk(unpacked) for name in files)
     expected = sorted(["%s/%s" % (folder, module) for folder, _, module, _, _ in MODULES] + ["INSTALL.txt", "SHA256SUMS"])
-    check.expect("the zip holds both modules, INSTALL.txt and SHA256SUMS", names == expected, repr(names))
+    check.expect("the zip holds the three modules, INSTALL.txt and SHA256SUMS", names == expected, repr(names))
     for folder, tree, module, _, _ in MODULES:
         packed = os.path.join(unpacked, folder, module)
         built = os.path.join(build_root, tree, "bin", module)
         check.expect("%s/%s is the build's module" % (folder, module),
                      os.path.exists(packed) and open(packed, "rb").read() == open(built, "rb").read())
     verified = subprocess.run(["sha256sum", "-c", "SHA256SUMS"], cwd=unpacked, capture_output=True, text=True)
-    check.expect("sha256sum -c SHA256SUMS verifies both modules",
+    check.expect("sha256sum -c SHA256SUMS verifies the three modules",
                  verified.returncode == 0 and all("%s/%s: OK" % (folder, module) in verified.stdout.splitlines()
                                                   for folder, _, module, _, _ in MODULES),
                  verified.stdout + verified.stderr)
@@ -50,12 +54,13 @@ def check_contents(check, unpacked, build_root):
                  repr(notes[:200]))
 
 
-def check_export(check, modules, build_root, work):
-    """Each of the modules, given by their Windows paths in the order of MODULES, exports the
-    sample image through the host program into the stand-in application."""
+def check_export(check, paths, build_root, work):
+    """Each module that Wine runs here, given by its Windows path for its build tree in paths,
+    exports the sample image through the host program into the stand-in application."""
     image = os.path.join(work, "lumivast-sample.pam")
     write_pam(image, sample_pixels(), 65535)
-    for (_, tree, module, version, runner), path in zip(MODULES, modules):
+    for _, tree, module, version, runner in RUNNABLE:
+        path = paths[tree]
         bin_folder = os.path.join(build_root, tree, "bin")
         app = os.path.join(work, "Lumivast %s" % version)
         install_standin(types.SimpleNamespace(bin=bin_folder, version=version), app)
@@ -104,8 +109,8 @@ def main():
     subprocess.run(["unzip", "-q", package, "-d", unpacked], check=True)
     check = Check()
     check_contents(check, unpacked, build_root)
-    check_export(check, [windows_path(os.path.join(unpacked, folder, module)) for folder, _, module, _, _ in MODULES],
-                 build_root, work)
+    check_export(check, {tree: windows_path(os.path.join(unpacked, folder, module))
+                         for folder, tree, module, _, _ in RUNNABLE}, build_root, work)
     print("%d passed, %d failed" % (check.passed, len(check.failures)))
     return 1 if check.failures else 0
 

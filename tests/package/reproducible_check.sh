@@ -44,8 +44,9 @@ compare() {
     status=1
   fi
 }
-compare Lumivast4_PH6_x64.8be "$build_root/x64/bin/Lumivast4_PH6_x64.8be" "$elsewhere/build/x64/bin/Lumivast4_PH6_x64.8be"
-compare Lumivast3_PH6_x86.8be "$build_root/x86/bin/Lumivast3_PH6_x86.8be" "$elsewhere/build/x86/bin/Lumivast3_PH6_x86.8be"
+for module in x64/bin/Lumivast4_PH6_x64.8be x86/bin/Lumivast3_PH6_x86.8be arm64/bin/Lumivast4_PH6_arm64.8be; do
+  compare "$(basename "$module")" "$build_root/$module" "$elsewhere/build/$module"
+done
 for i in 0 1; do
   compare "$(basename "${first[$i]}")" "${first[$i]}" "${second[$i]}"
 done

@@ -4,8 +4,8 @@ throwaway authority made for this run.
 
 A certificate that cannot be used stops it before anything reaches build/dist; one without its
 chain signs with a warning, and with the authority given apart its chain is checked; a signature
-or digest made wrong is refused even without a chain; a usable certificate signs both modules and
-the installer, a copy of the checkout signed elsewhere has the same bytes,
+or digest made wrong is refused even without a chain; a usable certificate signs the three modules
+and the installer, a copy of the checkout signed elsewhere has the same bytes,
 each signed module is the build's module and its signature, a byte changed breaks a signature,
 and the installer installs the signed modules and a signed uninstaller, through which the
 modules export and which uninstalls, silently in a Wine prefix.
@@ -206,7 +206,7 @@ def check_reproducible(check, env):
                           text=True, env=env)
     print(done.stdout.rstrip())
     check.expect("a copy of the checkout packaged and signed elsewhere gives the same bytes", done.returncode == 0
-                 and done.stdout.count("same ") == 4, done.stderr[-800:])
+                 and done.stdout.count("same ") == len(MODULES) + 2, done.stderr[-800:])
 
 
 def check_files(check, ca, build_root, setup, zip_file, work):
@@ -215,12 +215,12 @@ def check_files(check, ca, build_root, setup, zip_file, work):
     sums = subprocess.run(["sha256sum", "-c", "SHA256SUMS"], cwd=unpacked, capture_output=True, text=True)
     check.expect("SHA256SUMS lists the signed modules", sums.returncode == 0, sums.stdout + sums.stderr)
     signed = {}
-    for (folder, tree, module, _, _), bits in zip(MODULES, ("64", "32")):
+    for folder, tree, module, _, _ in MODULES:
         path = os.path.join(unpacked, folder, module)
         check_signature(check, ca, path, module)
         check_one_byte_changed(check, ca, path, module, work)
         check_signed_is_build(check, path, os.path.join(build_root, tree, "bin", module), work)
-        signed[bits] = open(path, "rb").read()
+        signed[tree] = open(path, "rb").read()
     check_signature(check, ca, setup, "the installer")
     check_one_byte_changed(check, ca, setup, "the installer", work)
     return signed

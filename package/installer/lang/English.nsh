@@ -5,15 +5,20 @@
 LangString LanguageTitle ${L} "Installer Language"
 LangString LanguageText ${L} "Please select a language."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} for Adobe Photoshop"
-LangString WelcomeText ${L} "This installs the export plug-in that hands the image open in Photoshop to Lumivast (File > Export > Lumivast 4... or Lumivast 3...).$\r$\n$\r$\nThe next page shows each Photoshop found on this computer. 64-bit Photoshop gets the 64-bit module, which starts Lumivast 4; 32-bit Photoshop gets the 32-bit module, which starts Lumivast 3.$\r$\n$\r$\nClose Photoshop before you continue."
+LangString WelcomeText ${L} "This installs the export plug-in that hands the image open in Photoshop to Lumivast (File > Export > Lumivast 4... or Lumivast 3...).$\r$\n$\r$\nThe next page shows each Photoshop found on this computer. 64-bit Photoshop gets the 64-bit module and ARM64 Photoshop (Windows on ARM) the ARM64 module, both of which start Lumivast 4; 32-bit Photoshop gets the 32-bit module, which starts Lumivast 3.$\r$\n$\r$\nClose Photoshop before you continue."
 
-; The hosts page: $2 = the shared folder; $6 = bits, $1 = registry key, $7 = Lumivast version.
+; The hosts page: $2 = the shared folder (HostsNone) or the program (HostUnsupported); $6 = bits,
+; $1 = registry key, $7 = Lumivast version.
 LangString HostsTitle ${L} "Photoshop on this computer"
 LangString HostsSubtitle ${L} "Where the plug-in goes"
 LangString HostsNone ${L} "No Photoshop is registered on this computer.$\r$\n$\r$\nThe installer puts the 64-bit module into the shared plug-ins folder that current 64-bit Photoshop versions read when they start:$\r$\n$\r$\n$2$\r$\n$\r$\nInstall Photoshop first and run this installer again if you want the module in Photoshop's own Plug-ins folder."
 LangString HostsIntro ${L} "The plug-in is installed for each Photoshop checked below, into a folder named Lumivast inside its Plug-ins folder. Photoshop finds it there when it starts again."
 LangString HostChoice ${L} "$6-bit Photoshop ($1): the $6-bit module, which starts Lumivast $7"
 LangString CheckOneHost ${L} "Check at least one Photoshop, or cancel the installation."
+LangString HostChoiceArm64 ${L} "ARM64 Photoshop ($1): the ARM64 module, which starts Lumivast 4"
+LangString HostUnsupported ${L} "Photoshop ($1): no module. Its program $2 is missing, cannot be read or is not an x64, x86 or ARM64 program: not a Photoshop this plug-in supports."
+LangString HostNoProgram ${L} "Photoshop ($1): no module. Its registry key names no program folder (ApplicationPath), so it is not known which module it needs."
+LangString NoSupportedHost ${L} "No Photoshop on this computer is one this plug-in supports, so there is nothing to install. Nothing was changed."
 
 ; The last page: $1 = Lumivast version, then the menu command.
 LangString FinishTitle ${L} "The plug-in is installed"

@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "Langue du programme d'installation"
 LangString LanguageText ${L} "Choisissez une langue."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} pour Adobe Photoshop"
-LangString WelcomeText ${L} "Ce programme installe le plug-in d'exportation qui transmet à Lumivast l'image ouverte dans Photoshop (Fichier > Exportation > Lumivast 4... ou Lumivast 3...).$\r$\n$\r$\nLa page suivante indique chaque Photoshop trouvé sur cet ordinateur. Photoshop 64 bits reçoit le module 64 bits, qui lance Lumivast 4 ; Photoshop 32 bits reçoit le module 32 bits, qui lance Lumivast 3.$\r$\n$\r$\nQuittez Photoshop avant de continuer."
+LangString WelcomeText ${L} "Ce programme installe le plug-in d'exportation qui transmet à Lumivast l'image ouverte dans Photoshop (Fichier > Exportation > Lumivast 4... ou Lumivast 3...).$\r$\n$\r$\nLa page suivante indique chaque Photoshop trouvé sur cet ordinateur. Photoshop 64 bits reçoit le module 64 bits et Photoshop ARM64 (Windows on ARM) le module ARM64, qui lancent tous deux Lumivast 4 ; Photoshop 32 bits reçoit le module 32 bits, qui lance Lumivast 3.$\r$\n$\r$\nQuittez Photoshop avant de continuer."
 
 LangString HostsTitle ${L} "Photoshop sur cet ordinateur"
 LangString HostsSubtitle ${L} "Emplacement du plug-in"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "Aucun Photoshop n'est enregistré sur cet ordinateur.
 LangString HostsIntro ${L} "Le plug-in est installé pour chaque Photoshop coché ci-dessous, dans un dossier nommé Lumivast à l'intérieur de son dossier Plug-ins. Photoshop l'y trouvera à son prochain démarrage."
 LangString HostChoice ${L} "Photoshop $6 bits ($1) : le module $6 bits, qui lance Lumivast $7"
 LangString CheckOneHost ${L} "Cochez au moins un Photoshop ou annulez l'installation."
+LangString HostChoiceArm64 ${L} "Photoshop ARM64 ($1) : le module ARM64, qui lance Lumivast 4"
+LangString HostUnsupported ${L} "Photoshop ($1) : aucun module. Son programme $2 est absent, illisible ou n'est pas un programme x64, x86 ou ARM64 : ce n'est pas un Photoshop que ce plug-in prend en charge."
+LangString HostNoProgram ${L} "Photoshop ($1) : aucun module. Sa clé de registre n'indique aucun dossier de programme (ApplicationPath) ; on ne sait donc pas de quel module il a besoin."
+LangString NoSupportedHost ${L} "Aucun Photoshop de cet ordinateur n'est pris en charge par ce plug-in : il n'y a rien à installer. Rien n'a été modifié."
 
 LangString FinishTitle ${L} "Le plug-in est installé"
 LangString InstalledAs ${L} "Le plug-in est installé sous :"

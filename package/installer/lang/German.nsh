@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "Sprache des Installationsprogramms"
 LangString LanguageText ${L} "Bitte wählen Sie eine Sprache."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} für Adobe Photoshop"
-LangString WelcomeText ${L} "Dieses Programm installiert das Export-Plug-in, das das in Photoshop geöffnete Bild an Lumivast übergibt (Datei > Exportieren > Lumivast 4... oder Lumivast 3...).$\r$\n$\r$\nDie nächste Seite zeigt jedes Photoshop, das auf diesem Computer gefunden wurde. 64-Bit-Photoshop erhält das 64-Bit-Modul, das Lumivast 4 startet, 32-Bit-Photoshop das 32-Bit-Modul, das Lumivast 3 startet.$\r$\n$\r$\nBeenden Sie Photoshop, bevor Sie fortfahren."
+LangString WelcomeText ${L} "Dieses Programm installiert das Export-Plug-in, das das in Photoshop geöffnete Bild an Lumivast übergibt (Datei > Exportieren > Lumivast 4... oder Lumivast 3...).$\r$\n$\r$\nDie nächste Seite zeigt jedes Photoshop, das auf diesem Computer gefunden wurde. 64-Bit-Photoshop erhält das 64-Bit-Modul und ARM64-Photoshop (Windows on ARM) das ARM64-Modul, die beide Lumivast 4 starten, 32-Bit-Photoshop das 32-Bit-Modul, das Lumivast 3 startet.$\r$\n$\r$\nBeenden Sie Photoshop, bevor Sie fortfahren."
 
 LangString HostsTitle ${L} "Photoshop auf diesem Computer"
 LangString HostsSubtitle ${L} "Wohin das Plug-in installiert wird"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "Auf diesem Computer ist kein Photoshop registriert.$\
 LangString HostsIntro ${L} "Das Plug-in wird für jedes unten markierte Photoshop installiert, in einen Ordner namens Lumivast in dessen Plug-ins-Ordner. Dort findet Photoshop es beim nächsten Start."
 LangString HostChoice ${L} "$6-Bit-Photoshop ($1): das $6-Bit-Modul, das Lumivast $7 startet"
 LangString CheckOneHost ${L} "Markieren Sie mindestens ein Photoshop oder brechen Sie die Installation ab."
+LangString HostChoiceArm64 ${L} "ARM64-Photoshop ($1): das ARM64-Modul, das Lumivast 4 startet"
+LangString HostUnsupported ${L} "Photoshop ($1): kein Modul. Sein Programm $2 fehlt, ist nicht lesbar oder ist kein x64-, x86- oder ARM64-Programm: kein Photoshop, das dieses Plug-in unterstützt."
+LangString HostNoProgram ${L} "Photoshop ($1): kein Modul. Sein Registrierungsschlüssel nennt keinen Programmordner (ApplicationPath), daher ist nicht bekannt, welches Modul es braucht."
+LangString NoSupportedHost ${L} "Kein Photoshop auf diesem Computer wird von diesem Plug-in unterstützt, daher gibt es nichts zu installieren. Es wurde nichts geändert."
 
 LangString FinishTitle ${L} "Das Plug-in ist installiert"
 LangString InstalledAs ${L} "Das Plug-in ist installiert als:"

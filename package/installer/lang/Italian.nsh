@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "Lingua del programma di installazione"
 LangString LanguageText ${L} "Selezionare una lingua."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} per Adobe Photoshop"
-LangString WelcomeText ${L} "Questo programma installa il plug-in di esportazione che passa a Lumivast l'immagine aperta in Photoshop (File > Esporta > Lumivast 4... o Lumivast 3...).$\r$\n$\r$\nLa pagina successiva mostra ogni Photoshop trovato su questo computer. Photoshop a 64 bit riceve il modulo a 64 bit, che avvia Lumivast 4; Photoshop a 32 bit riceve il modulo a 32 bit, che avvia Lumivast 3.$\r$\n$\r$\nChiudere Photoshop prima di continuare."
+LangString WelcomeText ${L} "Questo programma installa il plug-in di esportazione che passa a Lumivast l'immagine aperta in Photoshop (File > Esporta > Lumivast 4... o Lumivast 3...).$\r$\n$\r$\nLa pagina successiva mostra ogni Photoshop trovato su questo computer. Photoshop a 64 bit riceve il modulo a 64 bit e Photoshop per ARM64 (Windows on ARM) il modulo ARM64, che avviano entrambi Lumivast 4; Photoshop a 32 bit riceve il modulo a 32 bit, che avvia Lumivast 3.$\r$\n$\r$\nChiudere Photoshop prima di continuare."
 
 LangString HostsTitle ${L} "Photoshop su questo computer"
 LangString HostsSubtitle ${L} "Dove viene installato il plug-in"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "Su questo computer non è registrato alcun Photoshop.
 LangString HostsIntro ${L} "Il plug-in viene installato per ogni Photoshop selezionato qui sotto, in una cartella denominata Lumivast all'interno della sua cartella Plug-ins. Photoshop lo troverà lì al prossimo avvio."
 LangString HostChoice ${L} "Photoshop a $6 bit ($1): il modulo a $6 bit, che avvia Lumivast $7"
 LangString CheckOneHost ${L} "Selezionare almeno un Photoshop o annullare l'installazione."
+LangString HostChoiceArm64 ${L} "Photoshop per ARM64 ($1): il modulo ARM64, che avvia Lumivast 4"
+LangString HostUnsupported ${L} "Photoshop ($1): nessun modulo. Il suo programma $2 manca, non è leggibile o non è un programma x64, x86 o ARM64: non è un Photoshop supportato da questo plug-in."
+LangString HostNoProgram ${L} "Photoshop ($1): nessun modulo. La sua chiave di registro non indica alcuna cartella del programma (ApplicationPath), quindi non si sa di quale modulo abbia bisogno."
+LangString NoSupportedHost ${L} "Nessun Photoshop su questo computer è supportato da questo plug-in, quindi non c'è nulla da installare. Non è stato modificato nulla."
 
 LangString FinishTitle ${L} "Il plug-in è installato"
 LangString InstalledAs ${L} "Il plug-in è installato come:"

@@ -11,7 +11,7 @@ LangString LanguageTitle ${L} "インストーラーの言語"
 LangString LanguageText ${L} "言語を選択してください。"
 ; Two lines of their own: the line would break at the hyphen of plug-in.
 LangString WelcomeTitle ${L} "Adobe Photoshop 用$\r$\nLumivast export plug-in ${VERSION}"
-LangString WelcomeText ${L} "Photoshop で開いている画像を Lumivast に渡す書き出しプラグインをインストールします（ファイル > 書き出し > Lumivast 4... または Lumivast 3...）。$\r$\n$\r$\n次のページには、このコンピューターで見つかった Photoshop がすべて表示されます。64 ビット版 Photoshop には Lumivast 4 を起動する 64 ビットモジュールが、32 ビット版 Photoshop には Lumivast 3 を起動する 32 ビットモジュールがインストールされます。$\r$\n$\r$\n続行する前に Photoshop を終了してください。"
+LangString WelcomeText ${L} "Photoshop で開いている画像を Lumivast に渡す書き出しプラグインをインストールします（ファイル > 書き出し > Lumivast 4... または Lumivast 3...）。$\r$\n$\r$\n次のページには、このコンピューターで見つかった Photoshop がすべて表示されます。64 ビット版 Photoshop には Lumivast 4 を起動する 64 ビットモジュールが、ARM64 版 Photoshop（Windows on ARM）には同じく Lumivast 4 を起動する ARM64 モジュールが、32 ビット版 Photoshop には Lumivast 3 を起動する 32 ビットモジュールがインストールされます。$\r$\n$\r$\n続行する前に Photoshop を終了してください。"
 
 LangString HostsTitle ${L} "このコンピューターの Photoshop"
 LangString HostsSubtitle ${L} "プラグインのインストール先"
@@ -19,6 +19,10 @@ LangString HostsNone ${L} "このコンピューターには Photoshop が登録
 LangString HostsIntro ${L} "下でチェックした各 Photoshop の Plug-ins フォルダー内に Lumivast という名前のフォルダーを作り、そこにプラグインをインストールします。Photoshop は次回の起動時にそこからプラグインを読み込みます。"
 LangString HostChoice ${L} "$6 ビット版 Photoshop（$1）：Lumivast $7 を起動する $6 ビットモジュール"
 LangString CheckOneHost ${L} "Photoshop を 1 つ以上チェックするか、インストールをキャンセルしてください。"
+LangString HostChoiceArm64 ${L} "ARM64 版 Photoshop（$1）：Lumivast 4 を起動する ARM64 モジュール"
+LangString HostUnsupported ${L} "Photoshop（$1）：モジュールなし。プログラム $2 が見つからないか、読み取れないか、x64、x86、ARM64 のいずれのプログラムでもありません。このプラグインが対応していない Photoshop です。"
+LangString HostNoProgram ${L} "Photoshop（$1）：モジュールなし。レジストリ キーにプログラム フォルダー（ApplicationPath）がないため、必要なモジュールがわかりません。"
+LangString NoSupportedHost ${L} "このコンピューターには、このプラグインが対応している Photoshop がないため、インストールするものはありません。何も変更されていません。"
 
 LangString FinishTitle ${L} "プラグインがインストールされました"
 LangString InstalledAs ${L} "インストールされたプラグインのファイル："

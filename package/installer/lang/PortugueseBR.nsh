@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "Idioma do instalador"
 LangString LanguageText ${L} "Selecione um idioma."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} para Adobe Photoshop"
-LangString WelcomeText ${L} "Este programa instala o plug-in de exportação que envia ao Lumivast a imagem aberta no Photoshop (Arquivo > Exportar > Lumivast 4... ou Lumivast 3...).$\r$\n$\r$\nA próxima página mostra cada Photoshop encontrado neste computador. O Photoshop de 64 bits recebe o módulo de 64 bits, que inicia o Lumivast 4; o Photoshop de 32 bits recebe o módulo de 32 bits, que inicia o Lumivast 3.$\r$\n$\r$\nFeche o Photoshop antes de continuar."
+LangString WelcomeText ${L} "Este programa instala o plug-in de exportação que envia ao Lumivast a imagem aberta no Photoshop (Arquivo > Exportar > Lumivast 4... ou Lumivast 3...).$\r$\n$\r$\nA próxima página mostra cada Photoshop encontrado neste computador. O Photoshop de 64 bits recebe o módulo de 64 bits e o Photoshop para ARM64 (Windows on ARM) o módulo ARM64, que iniciam ambos o Lumivast 4; o Photoshop de 32 bits recebe o módulo de 32 bits, que inicia o Lumivast 3.$\r$\n$\r$\nFeche o Photoshop antes de continuar."
 
 LangString HostsTitle ${L} "Photoshop neste computador"
 LangString HostsSubtitle ${L} "Onde o plug-in será instalado"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "Nenhum Photoshop está registrado neste computador.$\
 LangString HostsIntro ${L} "O plug-in é instalado para cada Photoshop marcado abaixo, em uma pasta chamada Lumivast dentro da pasta Plug-ins dele. O Photoshop o encontrará lá na próxima vez que for iniciado."
 LangString HostChoice ${L} "Photoshop de $6 bits ($1): o módulo de $6 bits, que inicia o Lumivast $7"
 LangString CheckOneHost ${L} "Marque pelo menos um Photoshop ou cancele a instalação."
+LangString HostChoiceArm64 ${L} "Photoshop para ARM64 ($1): o módulo ARM64, que inicia o Lumivast 4"
+LangString HostUnsupported ${L} "Photoshop ($1): nenhum módulo. Seu programa $2 não existe, não pode ser lido ou não é um programa x64, x86 ou ARM64: não é um Photoshop compatível com este plug-in."
+LangString HostNoProgram ${L} "Photoshop ($1): nenhum módulo. Sua chave do registro não indica nenhuma pasta de programa (ApplicationPath), por isso não se sabe de qual módulo ele precisa."
+LangString NoSupportedHost ${L} "Nenhum Photoshop deste computador é compatível com este plug-in, por isso não há nada a instalar. Nada foi alterado."
 
 LangString FinishTitle ${L} "O plug-in está instalado"
 LangString InstalledAs ${L} "O plug-in está instalado como:"

@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "Язык программы установки"
 LangString LanguageText ${L} "Выберите язык."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} для Adobe Photoshop"
-LangString WelcomeText ${L} "Эта программа устанавливает плагин экспорта, который передаёт в Lumivast изображение, открытое в Photoshop (Файл > Экспортировать > Lumivast 4... или Lumivast 3...).$\r$\n$\r$\nНа следующей странице показан каждый Photoshop, найденный на этом компьютере. 64-разрядный Photoshop получает 64-разрядный модуль, который запускает Lumivast 4, а 32-разрядный Photoshop — 32-разрядный модуль, который запускает Lumivast 3.$\r$\n$\r$\nПрежде чем продолжить, закройте Photoshop."
+LangString WelcomeText ${L} "Эта программа устанавливает плагин экспорта, который передаёт в Lumivast изображение, открытое в Photoshop (Файл > Экспортировать > Lumivast 4... или Lumivast 3...).$\r$\n$\r$\nНа следующей странице показан каждый Photoshop, найденный на этом компьютере. 64-разрядный Photoshop получает 64-разрядный модуль, а Photoshop для ARM64 (Windows on ARM) — модуль ARM64; оба запускают Lumivast 4, а 32-разрядный Photoshop — 32-разрядный модуль, который запускает Lumivast 3.$\r$\n$\r$\nПрежде чем продолжить, закройте Photoshop."
 
 LangString HostsTitle ${L} "Photoshop на этом компьютере"
 LangString HostsSubtitle ${L} "Куда будет установлен плагин"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "На этом компьютере не зареги�
 LangString HostsIntro ${L} "Плагин устанавливается для каждого отмеченного ниже Photoshop в папку Lumivast внутри его папки Plug-ins. Photoshop найдёт его там при следующем запуске."
 LangString HostChoice ${L} "$6-разрядный Photoshop ($1): $6-разрядный модуль, который запускает Lumivast $7"
 LangString CheckOneHost ${L} "Отметьте хотя бы один Photoshop или отмените установку."
+LangString HostChoiceArm64 ${L} "Photoshop для ARM64 ($1): модуль ARM64, который запускает Lumivast 4"
+LangString HostUnsupported ${L} "Photoshop ($1): модуль не устанавливается. Его программа $2 отсутствует, не читается или не является программой для x64, x86 или ARM64: этот Photoshop плагин не поддерживает."
+LangString HostNoProgram ${L} "Photoshop ($1): модуль не устанавливается. Его раздел реестра не указывает папку программы (ApplicationPath), поэтому неизвестно, какой модуль ему нужен."
+LangString NoSupportedHost ${L} "Ни один Photoshop на этом компьютере не поддерживается этим плагином, поэтому устанавливать нечего. Ничего не изменено."
 
 LangString FinishTitle ${L} "Плагин установлен"
 LangString InstalledAs ${L} "Плагин установлен в файлы:"

@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "安装程序语言"
 LangString LanguageText ${L} "请选择语言。"
 LangString WelcomeTitle ${L} "适用于 Adobe Photoshop 的 Lumivast export plug-in ${VERSION}"
-LangString WelcomeText ${L} "本程序将安装导出插件，它把 Photoshop 中打开的图像交给 Lumivast（文件 > 导出 > Lumivast 4... 或 Lumivast 3...）。$\r$\n$\r$\n下一页列出在这台计算机上找到的每个 Photoshop。64 位 Photoshop 获得启动 Lumivast 4 的 64 位模块，32 位 Photoshop 获得启动 Lumivast 3 的 32 位模块。$\r$\n$\r$\n请先关闭 Photoshop，然后继续。"
+LangString WelcomeText ${L} "本程序将安装导出插件，它把 Photoshop 中打开的图像交给 Lumivast（文件 > 导出 > Lumivast 4... 或 Lumivast 3...）。$\r$\n$\r$\n下一页列出在这台计算机上找到的每个 Photoshop。64 位 Photoshop 获得启动 Lumivast 4 的 64 位模块，ARM64 版 Photoshop（Windows on ARM）获得同样启动 Lumivast 4 的 ARM64 模块，32 位 Photoshop 获得启动 Lumivast 3 的 32 位模块。$\r$\n$\r$\n请先关闭 Photoshop，然后继续。"
 
 LangString HostsTitle ${L} "这台计算机上的 Photoshop"
 LangString HostsSubtitle ${L} "插件的安装位置"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "这台计算机上没有注册任何 Photoshop。$\r$
 LangString HostsIntro ${L} "插件将安装到下面勾选的每个 Photoshop 的 Plug-ins 文件夹中名为 Lumivast 的文件夹里。Photoshop 下次启动时会在那里找到它。"
 LangString HostChoice ${L} "$6 位 Photoshop（$1）：启动 Lumivast $7 的 $6 位模块"
 LangString CheckOneHost ${L} "请至少勾选一个 Photoshop，或者取消安装。"
+LangString HostChoiceArm64 ${L} "ARM64 版 Photoshop（$1）：启动 Lumivast 4 的 ARM64 模块"
+LangString HostUnsupported ${L} "Photoshop（$1）：无模块。它的程序 $2 不存在、无法读取，或者不是 x64、x86 或 ARM64 程序：此插件不支持这个 Photoshop。"
+LangString HostNoProgram ${L} "Photoshop（$1）：无模块。它的注册表项没有给出程序文件夹（ApplicationPath），因此不知道它需要哪个模块。"
+LangString NoSupportedHost ${L} "这台计算机上没有此插件支持的 Photoshop，因此没有可安装的内容。未做任何更改。"
 
 LangString FinishTitle ${L} "插件已安装"
 LangString InstalledAs ${L} "插件已安装为："

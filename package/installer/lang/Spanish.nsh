@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "Idioma del instalador"
 LangString LanguageText ${L} "Seleccione un idioma."
 LangString WelcomeTitle ${L} "Lumivast export plug-in ${VERSION} para Adobe Photoshop"
-LangString WelcomeText ${L} "Este programa instala el plugin de exportación que envía a Lumivast la imagen abierta en Photoshop (Archivo > Exportar > Lumivast 4... o Lumivast 3...).$\r$\n$\r$\nLa página siguiente muestra cada Photoshop encontrado en este equipo. Photoshop de 64 bits recibe el módulo de 64 bits, que inicia Lumivast 4; Photoshop de 32 bits recibe el módulo de 32 bits, que inicia Lumivast 3.$\r$\n$\r$\nCierre Photoshop antes de continuar."
+LangString WelcomeText ${L} "Este programa instala el plugin de exportación que envía a Lumivast la imagen abierta en Photoshop (Archivo > Exportar > Lumivast 4... o Lumivast 3...).$\r$\n$\r$\nLa página siguiente muestra cada Photoshop encontrado en este equipo. Photoshop de 64 bits recibe el módulo de 64 bits y Photoshop para ARM64 (Windows on ARM) el módulo ARM64, que inician ambos Lumivast 4; Photoshop de 32 bits recibe el módulo de 32 bits, que inicia Lumivast 3.$\r$\n$\r$\nCierre Photoshop antes de continuar."
 
 LangString HostsTitle ${L} "Photoshop en este equipo"
 LangString HostsSubtitle ${L} "Dónde se instala el plugin"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "No hay ningún Photoshop registrado en este equipo.$\
 LangString HostsIntro ${L} "El plugin se instala para cada Photoshop marcado abajo, en una carpeta llamada Lumivast dentro de su carpeta Plug-ins. Photoshop lo encontrará allí la próxima vez que se inicie."
 LangString HostChoice ${L} "Photoshop de $6 bits ($1): el módulo de $6 bits, que inicia Lumivast $7"
 LangString CheckOneHost ${L} "Marque al menos un Photoshop o cancele la instalación."
+LangString HostChoiceArm64 ${L} "Photoshop para ARM64 ($1): el módulo ARM64, que inicia Lumivast 4"
+LangString HostUnsupported ${L} "Photoshop ($1): ningún módulo. Su programa $2 falta, no se puede leer o no es un programa x64, x86 ni ARM64: no es un Photoshop compatible con este plugin."
+LangString HostNoProgram ${L} "Photoshop ($1): ningún módulo. Su clave del registro no indica ninguna carpeta de programa (ApplicationPath), así que no se sabe qué módulo necesita."
+LangString NoSupportedHost ${L} "Ningún Photoshop de este equipo es compatible con este plugin, así que no hay nada que instalar. No se ha cambiado nada."
 
 LangString FinishTitle ${L} "El plugin está instalado"
 LangString InstalledAs ${L} "El plugin está instalado como:"

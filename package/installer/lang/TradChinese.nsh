@@ -5,7 +5,7 @@
 LangString LanguageTitle ${L} "安裝程式語言"
 LangString LanguageText ${L} "請選擇語言。"
 LangString WelcomeTitle ${L} "適用於 Adobe Photoshop 的 Lumivast export plug-in ${VERSION}"
-LangString WelcomeText ${L} "本程式會安裝轉存外掛程式，把 Photoshop 中開啟的影像交給 Lumivast（檔案 > 轉存 > Lumivast 4... 或 Lumivast 3...）。$\r$\n$\r$\n下一頁會列出在這台電腦上找到的每個 Photoshop。64 位元 Photoshop 會取得啟動 Lumivast 4 的 64 位元模組，32 位元 Photoshop 會取得啟動 Lumivast 3 的 32 位元模組。$\r$\n$\r$\n請先結束 Photoshop 再繼續。"
+LangString WelcomeText ${L} "本程式會安裝轉存外掛程式，把 Photoshop 中開啟的影像交給 Lumivast（檔案 > 轉存 > Lumivast 4... 或 Lumivast 3...）。$\r$\n$\r$\n下一頁會列出在這台電腦上找到的每個 Photoshop。64 位元 Photoshop 會取得啟動 Lumivast 4 的 64 位元模組，ARM64 版 Photoshop（Windows on ARM）會取得同樣啟動 Lumivast 4 的 ARM64 模組，32 位元 Photoshop 會取得啟動 Lumivast 3 的 32 位元模組。$\r$\n$\r$\n請先結束 Photoshop 再繼續。"
 
 LangString HostsTitle ${L} "這台電腦上的 Photoshop"
 LangString HostsSubtitle ${L} "外掛程式的安裝位置"
@@ -13,6 +13,10 @@ LangString HostsNone ${L} "這台電腦上沒有註冊任何 Photoshop。$\r$\n$
 LangString HostsIntro ${L} "外掛程式會安裝到下方勾選的每個 Photoshop 的 Plug-ins 資料夾中名為 Lumivast 的資料夾裡。Photoshop 下次啟動時會在那裡找到它。"
 LangString HostChoice ${L} "$6 位元 Photoshop（$1）：啟動 Lumivast $7 的 $6 位元模組"
 LangString CheckOneHost ${L} "請至少勾選一個 Photoshop，或取消安裝。"
+LangString HostChoiceArm64 ${L} "ARM64 版 Photoshop（$1）：啟動 Lumivast 4 的 ARM64 模組"
+LangString HostUnsupported ${L} "Photoshop（$1）：沒有模組。它的程式 $2 不存在、無法讀取，或不是 x64、x86 或 ARM64 程式：此外掛程式不支援這個 Photoshop。"
+LangString HostNoProgram ${L} "Photoshop（$1）：沒有模組。它的登錄機碼沒有指出程式資料夾（ApplicationPath），因此不知道它需要哪個模組。"
+LangString NoSupportedHost ${L} "這台電腦上沒有此外掛程式支援的 Photoshop，因此沒有可安裝的內容。未做任何變更。"
 
 LangString FinishTitle ${L} "外掛程式已安裝"
 LangString InstalledAs ${L} "外掛程式已安裝為："
