@@ -97,6 +97,8 @@ FailureMessage ImportFailureMessage(const ImportFailure& failure)
         return {LUMIVAST_TEXT_TEMP_MISSING, {PathValue(failure.path)}};
     case ImportTempNoAnsiName:
         return {LUMIVAST_TEXT_TEMP_NO_ANSI, {PathValue(failure.path)}};
+    case ImportTempTooLong:
+        return {LUMIVAST_TEXT_TEMP_TOO_LONG, {PathValue(failure.path)}};
     case ImportNotCreated:
         return {LUMIVAST_TEXT_IMPORT_NOT_CREATED, {PathValue(failure.path), SystemErrorValue(failure.number)}};
     default:

@@ -13,10 +13,12 @@ enum EFolderFault : uint32_t {
     FolderNotGiven,   // the system gave none, or one too long for a path buffer
     FolderMissing,    // named outside the code page, and not there to have a short name
     FolderNoAnsiName, // neither its name nor its short name fits the code page
+    FolderTooLong,    // given with 260 characters or more
 };
 
 // The folder ending in a backslash. On FolderMissing and FolderNoAnsiName it is named as far as
-// the code page can show it, for the user; on FolderNotGiven it is empty.
+// the code page can show it, for the user; on FolderNotGiven it is empty. FolderTooLong is only
+// GetTempFolder's, which names the folder as far as the code page shows it.
 EFolderFault AnsiFolderFrom(const std::wstring& wide, PathString& folder);
 
 #endif

@@ -5,7 +5,8 @@
 #include "handoff/AnsiFolder.h"
 #include "handoff/PathString.h"
 
-// The user's temporary folder, ending in a backslash, in a form the ANSI calls can open.
+// The user's temporary folder, ending in a backslash, in a form the ANSI calls can open; one too
+// long for a path buffer is named for the user, as far as the code page shows it.
 EFolderFault GetTempFolder(PathString& folder);
 bool PathExists(const PathString& path);
 bool CreateFolder(const PathString& path);

@@ -22,6 +22,8 @@ EImportFault TempFault(EFolderFault fault)
         return ImportTempMissing;
     case FolderNoAnsiName:
         return ImportTempNoAnsiName;
+    case FolderTooLong:
+        return ImportTempTooLong;
     default:
         return ImportNoTemp;
     }

@@ -11,9 +11,10 @@ struct ExportContext;
 // Why the import folder is not in place.
 enum EImportFault : uint32_t {
     ImportNoFault = 0,
-    ImportNoTemp,         // the system gave no temporary folder that fits a path
+    ImportNoTemp,         // the system gave no temporary folder, or one whose code page form is too long
     ImportTempMissing,    // path: the temporary folder
     ImportTempNoAnsiName, // path: the temporary folder as far as the code page shows it
+    ImportTempTooLong,    // path: the temporary folder of 260 characters or more, as far as the code page shows it
     ImportNotCreated,     // path: the import folder; number: the system's error
 };
 

@@ -13,7 +13,8 @@ if [ -n "$signing" ]; then
   # makensis runs its signing commands in the script's folder.
   LUMIVAST_SIGN_PKCS12=$(realpath -m "$LUMIVAST_SIGN_PKCS12")
   LUMIVAST_SIGN_PASSWORD_FILE=${LUMIVAST_SIGN_PASSWORD_FILE:+$(realpath -m "$LUMIVAST_SIGN_PASSWORD_FILE")}
-  export LUMIVAST_SIGN_PKCS12 LUMIVAST_SIGN_PASSWORD_FILE
+  LUMIVAST_SIGN_CA_FILE=${LUMIVAST_SIGN_CA_FILE:+$(realpath -m "$LUMIVAST_SIGN_CA_FILE")}
+  export LUMIVAST_SIGN_PKCS12 LUMIVAST_SIGN_PASSWORD_FILE LUMIVAST_SIGN_CA_FILE
   "$root/package/sign.sh" --check
 fi
 mkdir -p "$build_root"

@@ -3,15 +3,15 @@
 set -euo pipefail
 
 # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
-# nsis builds the installer; xdotool presses its buttons for the screenshots; osslsigncode signs a release.
+# nsis builds the installer; osslsigncode signs a release.
 # llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module.
 packages=(cmake make mingw-w64 wine64 googletest python3-pefile python3-numpy netpbm imagemagick xvfb x11-apps
-  xdotool unzip nsis osslsigncode clang libclang-rt-14-dev llvm-14 locales fonts-wqy-zenhei)
+  unzip nsis osslsigncode clang libclang-rt-14-dev llvm-14 locales fonts-wqy-zenhei fonts-wqy-microhei)
 # Wine takes the display language from LC_MESSAGES and the ANSI code page from LC_CTYPE, and only
 # from a locale that is installed (in one that is not, it finds no file named outside ASCII): the
 # languages of our texts and of the installer, and the code pages of the user-name tests
 # (tests/users: 1251, 1253, 932, 936, 950), German system texts, and English, the display language
-# of the tests that read the module's English texts. fonts-wqy-zenhei has the
+# of the tests that read the module's English texts. fonts-wqy-zenhei and fonts-wqy-microhei have the
 # Chinese, Japanese and Korean letters of the screenshots.
 locales=(de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8
   pt_BR.UTF-8 ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)

@@ -6,11 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
 "$root/scripts/build.sh"
-# The tests assert the module's English texts; the texts of other display languages have runs of
-# their own (LanguageRunTest, which sets its locale itself). So the display language is English
-# and the machine's code page stays: what LC_ALL gave is kept for LC_CTYPE alone.
-export LC_CTYPE=${LC_ALL:-${LC_CTYPE:-${LANG:-C.UTF-8}}} LC_MESSAGES=en_US.UTF-8
-unset LC_ALL LANGUAGE
 status=0
 for arch in x64 x86; do
   echo "== tests of the $arch module"

@@ -318,7 +318,8 @@ TEST_F(AboutBox, TextIsTheModulesLinesWithTheRegisteredSign)
 {
     const std::string title = std::string("Lumivast ") + LUMIVAST_VERSION_TEXT + " Plugin (" + LUMIVAST_PLATFORM_TEXT + ") v1.61";
     std::string text = ModuleText(host.module);
-    std::string head = title + "\n\n\nAn Export plug-in module for Adobe Photoshop\xAE.\n\n";
+    // The sign as the ANSI code page has it: itself in 1252, a stand-in in 932.
+    std::string head = title + Narrow(L"\n\n\nAn Export plug-in module for Adobe Photoshop\u00AE.\n\n");
     ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
     std::string notice = text.substr(head.size());
     ASSERT_GT(notice.size(), 1u);

@@ -63,7 +63,7 @@ std::string PathOfLength(size_t length, const std::string& end)
     return path + end;
 }
 
-enum EValue { Image, Settings, Program, Temp, Folder, Profile, Relative, System, Mode, Depth, Count };
+enum EValue { Image, Settings, Program, Temp, LongTemp, Folder, Profile, Relative, System, Mode, Depth, Count };
 
 // What each message is filled with, in the order of its placeholders.
 const std::map<UINT, std::vector<EValue>> kMessages = {
@@ -89,6 +89,7 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_IMPORT_NOT_CREATED, {Folder, System}},
     {LUMIVAST_TEXT_TEMP_NO_ANSI, {Temp}},
     {LUMIVAST_TEXT_PROFILE_NO_ANSI, {Profile, Image}},
+    {LUMIVAST_TEXT_TEMP_TOO_LONG, {LongTemp}},
 };
 
 // The errors whose words the messages carry.
@@ -155,6 +156,8 @@ protected:
             return {PathOfLength(519 - 5 - image.size(), "\\" LUMIVAST_EXECUTABLE_NAME), true};
         case Temp:
             return {image.substr(0, image.size() - 26), true};
+        case LongTemp:
+            return {PathOfLength(400, "\\"), true};
         case Folder:
             return {image.substr(0, image.size() - 11), true};
         case Profile:

@@ -436,4 +436,31 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
 }
 
+// A TEMP of 259 characters (260 with the backslash that ends it) or more, which need not exist:
+// the folder named with its middle cut out, and what to do; the code alone without a buffer.
+TEST(LaunchMessageLength, TemporaryFolderTooLongIsNamedWithWhatToDo)
+{
+    SimHost host;
+    for (size_t length : {259, 400}) {
+        std::string temp = "C:\\lumivast tests";
+        for (int i = 1000; temp.size() < length; ++i) {
+            temp += "\\folder " + std::to_string(i);
+        }
+        temp.resize(length);
+        PointTempAt(temp);
+        host.record.errorString = nullptr;
+        EXPECT_EQ(host.Export(), kResultParam);
+        host.GiveErrorBuffer();
+        ASSERT_EQ(host.Export(), kResultReportString);
+        std::string text = FullMessage(host);
+        std::string before = kProduct + " could not export the image: the path of the temporary folder ";
+        std::string after = " is too long (260 characters or more). Set TEMP and TMP to a shorter folder, such as "
+                            "C:\\Temp, and export again.";
+        ASSERT_GT(text.size(), before.size() + after.size());
+        EXPECT_EQ(text.substr(0, before.size()), before);
+        EXPECT_EQ(text.substr(text.size() - after.size()), after);
+        ExpectShortened(text.substr(before.size(), text.size() - before.size() - after.size()), temp + "\\", "\\");
+    }
+}
+
 } // namespace

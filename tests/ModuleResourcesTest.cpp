@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimHost.h"
+#include "StringTable.h"
 #include "Variant.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(ModuleResources, WarningTextIsInTheStringTable)
 {
     char text[255] = {};
     ASSERT_GT(LoadStringA(host.module, 16992, text, sizeof(text)), 0);
-    EXPECT_STREQ(text, "This plug-in requires Adobe Photoshop\xAE ^1 or later functionality.");
+    EXPECT_EQ(text, Narrow(L"This plug-in requires Adobe Photoshop\u00AE ^1 or later functionality.", CP_ACP));
 }
 
 // A host loads only modules of its own processor: the module and this program, the host, are

@@ -169,7 +169,7 @@ TEST(FileSystem, DeleteFilesInFolderPassesOverAHeldFileAndKeepsSubFolders)
     EXPECT_THROW(DeleteFilesInFolder(""), EError);
 }
 
-TEST(FileSystem, GetTempFolderEndsInABackslashAndRefusesOverlongFolders)
+TEST(FileSystem, GetTempFolderEndsInABackslashAndNamesOverlongFolders)
 {
     std::string temp = UseTempFolder("temp");
     PathString folder = "old";
@@ -182,10 +182,17 @@ TEST(FileSystem, GetTempFolderEndsInABackslashAndRefusesOverlongFolders)
     ASSERT_EQ(FolderNoFault, GetTempFolder(folder));
     EXPECT_EQ(fits + "\\", folder);
 
-    SetEnvironmentVariableA("TMP", (fits + "g").c_str());
-    folder = "old";
-    EXPECT_EQ(FolderNotGiven, GetTempFolder(folder));
-    EXPECT_EQ("", folder);
+    // One more, or far more, is too long: named for the user, from TMP, else from TEMP.
+    for (const std::string& temp : {fits + "g", "Z:\\" + std::string(400, 'h')}) {
+        SetEnvironmentVariableA("TMP", temp.c_str());
+        EXPECT_EQ(FolderTooLong, GetTempFolder(folder));
+        EXPECT_EQ(temp + "\\", folder);
+        SetEnvironmentVariableA("TMP", nullptr);
+        SetEnvironmentVariableA("TEMP", (temp + "\\").c_str());
+        EXPECT_EQ(FolderTooLong, GetTempFolder(folder));
+        EXPECT_EQ(temp + "\\", folder);
+    }
+    PointTempAt(temp);
 }
 
 // Georgian letters have a place in no ANSI code page, whatever the machine's language.

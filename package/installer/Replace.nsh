@@ -6,7 +6,10 @@
 ; Stops the installer or uninstaller ($R0) with the message in $0 and a non-zero exit code.
 !macro DefineFail PREFIX
   Function ${PREFIX}Fail
+    ; Into the list only: the line above it would cut the message's long path mid-letter.
+    SetDetailsPrint listonly
     DetailPrint "$0"
+    SetDetailsPrint both
     MessageBox MB_ICONSTOP "$0" /SD IDOK
     SetErrorLevel 2
     Abort

@@ -1,18 +1,22 @@
 // Goes through an installer's pages as a user who accepts every default would: PageClicker
 // PROGRAM [ARGUMENTS...] starts the program, and for each page that appears prints the texts of
 // its controls (UTF-8, one per line, after a line "== page") and presses its default button
-// (Next, Install, Finish), until the program ends. Exit code: the program's, or 3 when it did
-// not end within two minutes. Works on Wine's null display driver, which draws nothing.
+// (Next, Install, Finish, OK, Yes, or Cancel after a failure), until the program ends. With
+// --ask first, it has the page painted, prints "== ready" after the texts and reads from its
+// input the number of the button to press (1 Next or OK, 2 Cancel, 6 Yes), so that a script can
+// take a picture of each page first. Exit code: the program's, or 3 when it did not end within
+// two minutes. Works on Wine's null display driver, which draws nothing, and on a real display.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kDefaultButton = 1; // IDOK, Next on every page
+// Next on every page, Yes in a question, and Cancel, the one left on a page after a failure.
+constexpr int kDefaultButtons[] = {IDOK, IDYES, IDCANCEL};
 constexpr DWORD kPatienceMs = 120000;
 
 struct Search {
@@ -32,6 +36,53 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM context)
     return TRUE;
 }
 
+BOOL CALLBACK MatchInnerPage(HWND window, LPARAM context)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (IsWindowVisible(window) && std::wstring(name) == L"#32770") {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The page shown: the top window, and the inner dialog that the installer makes anew for each
+// of its pages and shows once the page is complete (none in a message box or the language
+// dialog). The installer's window is the one with the frame of its pages.
+constexpr int kPageFrame = 1018;
+
+struct Page {
+    HWND top = nullptr;
+    HWND inner = nullptr;
+    bool operator==(const Page& other) const { return top == other.top && inner == other.inner; }
+};
+
+Page Shown(DWORD process)
+{
+    Search search{process, nullptr};
+    EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
+    Page page{search.found, nullptr};
+    if (page.top != nullptr && GetDlgItem(page.top, kPageFrame) != nullptr) {
+        EnumChildWindows(page.top, MatchInnerPage, reinterpret_cast<LPARAM>(&page.inner));
+        if (page.inner == nullptr) {
+            page.top = nullptr; // between two pages
+        }
+    }
+    return page;
+}
+
+HWND DefaultButton(HWND window)
+{
+    for (int id : kDefaultButtons) {
+        HWND button = GetDlgItem(window, id);
+        if (button != nullptr && IsWindowEnabled(button)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 std::string Utf8(const std::wstring& text)
 {
     int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
@@ -41,24 +92,23 @@ std::string Utf8(const std::wstring& text)
     return bytes;
 }
 
-BOOL CALLBACK CollectText(HWND window, LPARAM context)
+BOOL CALLBACK PrintText(HWND window, LPARAM)
 {
     if (IsWindowVisible(window)) {
         wchar_t text[4096] = {};
         GetWindowTextW(window, text, 4096);
         if (text[0] != L'\0') {
-            reinterpret_cast<std::vector<std::string>*>(context)->push_back(Utf8(text));
+            std::printf("%s\n", Utf8(text).c_str());
         }
     }
     return TRUE;
 }
 
-// Every visible text of the window's controls, the inner page's too.
-std::vector<std::string> PageTexts(HWND window)
+// The number of the button that the script chose, or 0 when its input ended.
+int AskedButton()
 {
-    std::vector<std::string> texts;
-    EnumChildWindows(window, CollectText, reinterpret_cast<LPARAM>(&texts));
-    return texts;
+    char line[32] = {};
+    return std::fgets(line, sizeof(line), stdin) != nullptr ? std::atoi(line) : 0;
 }
 
 } // namespace
@@ -67,12 +117,17 @@ int main()
 {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (count < 2) {
+    bool ask = count > 1 && std::wstring(arguments[1]) == L"--ask";
+    int first = ask ? 2 : 1;
+    if (count <= first) {
         return 2;
     }
     std::wstring line;
-    for (int i = 1; i < count; ++i) {
-        line += (i > 1 ? L" \"" : L"\"") + std::wstring(arguments[i]) + L"\"";
+    for (int i = first; i < count; ++i) {
+        std::wstring argument = arguments[i];
+        // An uninstaller takes the folder after _?= as the rest of the line, without quotes.
+        bool bare = argument.rfind(L"_?=", 0) == 0;
+        line += (i > first ? L" " : L"") + (bare ? argument : L"\"" + argument + L"\"");
     }
     LocalFree(arguments);
     STARTUPINFOW startup{};
@@ -82,30 +137,35 @@ int main()
         return 2;
     }
     CloseHandle(started.hThread);
-    std::vector<std::string> pressed; // the texts of the page last pressed on
+    Page pressed; // the page last pressed on
     for (DWORD waited = 0; WaitForSingleObject(started.hProcess, 250) == WAIT_TIMEOUT; waited += 250) {
         if (waited > kPatienceMs) {
             TerminateProcess(started.hProcess, 3);
             break;
         }
-        Search search{started.dwProcessId, nullptr};
-        EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
-        HWND next = search.found != nullptr ? GetDlgItem(search.found, kDefaultButton) : nullptr;
-        if (next == nullptr || !IsWindowEnabled(next)) {
-            continue;
-        }
-        Sleep(500); // the page fills in its texts as it is shown
-        std::vector<std::string> texts = PageTexts(search.found);
-        if (texts == pressed) {
+        Page page = Shown(started.dwProcessId);
+        HWND button = page.top != nullptr ? DefaultButton(page.top) : nullptr;
+        if (button == nullptr || page == pressed) {
             continue;
         }
         std::printf("== page\n");
-        for (const std::string& text : texts) {
-            std::printf("%s\n", text.c_str());
+        EnumChildWindows(page.top, PrintText, 0);
+        int id = GetDlgCtrlID(button);
+        if (ask) {
+            // Painted before the script looks: the paint messages are handled before RedrawWindow returns.
+            RedrawWindow(page.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            std::printf("== ready\n");
+            std::fflush(stdout);
+            id = AskedButton();
+            if (id == 0) {
+                TerminateProcess(started.hProcess, 3);
+                break;
+            }
+            button = GetDlgItem(page.top, id);
         }
         std::fflush(stdout);
-        pressed = texts;
-        PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(kDefaultButton, BN_CLICKED), reinterpret_cast<LPARAM>(next));
+        pressed = page;
+        PostMessageW(page.top, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     }
     DWORD code = 3;
     GetExitCodeProcess(started.hProcess, &code);

@@ -2,8 +2,10 @@
 """The signed release that scripts/package.sh makes with a publisher's certificate, here one of a
 throwaway authority made for this run.
 
-A certificate that cannot be used stops it before anything reaches build/dist; a usable one
-signs both modules and the installer, a copy of the checkout signed elsewhere has the same bytes,
+A certificate that cannot be used stops it before anything reaches build/dist; one without its
+chain signs with a warning, and with the authority given apart its chain is checked; a signature
+or digest made wrong is refused even without a chain; a usable certificate signs both modules and
+the installer, a copy of the checkout signed elsewhere has the same bytes,
 each signed module is the build's module and its signature, a byte changed breaks a signature,
 and the installer installs the signed modules and a signed uninstaller, through which the
 modules export and which uninstalls, silently in a Wine prefix.
@@ -26,19 +28,49 @@ from package_check import MODULES, ROOT, make_package
 from host_check import Check
 from throwaway_ca import ThrowawayCa
 
-SIGNING = ("LUMIVAST_SIGN_PKCS12", "LUMIVAST_SIGN_PASSWORD_FILE", "LUMIVAST_SIGN_URL", "LUMIVAST_SIGN_TIMESTAMP_URL")
+SIGNING = ("LUMIVAST_SIGN_PKCS12", "LUMIVAST_SIGN_PASSWORD_FILE", "LUMIVAST_SIGN_CA_FILE", "LUMIVAST_SIGN_URL",
+           "LUMIVAST_SIGN_TIMESTAMP_URL")
+
+# osslsigncode that changes one byte of what it signed, at LUMIVAST_TEST_FLIP (negative: from the end).
+FLIPPING_OSSLSIGNCODE = """#!/usr/bin/python3
+import os, subprocess, sys
+done = subprocess.run([%r, *sys.argv[1:]])
+if done.returncode == 0 and sys.argv[1] == "sign":
+    out = sys.argv[sys.argv.index("-out") + 1]
+    data = bytearray(open(out, "rb").read())
+    data[int(os.environ["LUMIVAST_TEST_FLIP"])] ^= 0x01
+    open(out, "wb").write(data)
+sys.exit(done.returncode)
+"""
 
 
 def openssl_time(seconds_from_now):
     return time.strftime("%Y%m%d%H%M%SZ", time.gmtime(time.time() + seconds_from_now))
 
 
-def signing_env(build_root, pkcs12, password_file):
+def signing_env(build_root, pkcs12, password_file, **more):
     """The paths relative to the folder that scripts/package.sh runs in, as a publisher may give them."""
     env = {k: v for k, v in os.environ.items() if k not in SIGNING}
     env.update(LUMIVAST_BUILD_ROOT=build_root, LUMIVAST_SIGN_PKCS12=os.path.relpath(pkcs12),
-               LUMIVAST_SIGN_PASSWORD_FILE=os.path.relpath(password_file))
+               LUMIVAST_SIGN_PASSWORD_FILE=os.path.relpath(password_file), **more)
     return env
+
+
+def path_without(program, folder):
+    """A PATH of one folder with every program of /usr/bin but one."""
+    os.makedirs(folder)
+    for name in os.listdir("/usr/bin"):
+        if name != program:
+            os.symlink(os.path.join("/usr/bin", name), os.path.join(folder, name))
+    return folder
+
+
+def package(env):
+    return subprocess.run([os.path.join(ROOT, "scripts", "package.sh")], capture_output=True, text=True, env=env)
+
+
+def sign(env, path):
+    return subprocess.run([os.path.join(ROOT, "package", "sign.sh"), path], capture_output=True, text=True, env=env)
 
 
 def check_refusals(check, ca, valid, build_root):
@@ -48,18 +80,23 @@ def check_refusals(check, ca, valid, build_root):
     with open(wrong, "w") as f:
         f.write("not the password\n")
     cases = [
-        ("a wrong password", valid, wrong, "wrong password"),
+        ("a wrong password", valid, wrong, {}, "wrong password"),
         ("an expired certificate", ca.code_signing("expired", "20200101000000Z", "20210101000000Z"), ca.password_file,
-         "has expired"),
-        ("a certificate file that is not there", os.path.join(ca.folder, "missing.p12"), ca.password_file,
+         {}, "has expired"),
+        ("a certificate not yet valid", ca.code_signing("future", openssl_time(86400), openssl_time(2 * 86400)),
+         ca.password_file, {}, "is not yet valid"),
+        ("a certificate file that is not there", os.path.join(ca.folder, "missing.p12"), ca.password_file, {},
          "cannot read the certificate"),
-        ("a password file that is not there", valid, os.path.join(ca.folder, "missing.txt"),
+        ("a password file that is not there", valid, os.path.join(ca.folder, "missing.txt"), {},
          "cannot read the password file"),
+        ("a CA file without a certificate", valid, ca.password_file, {"LUMIVAST_SIGN_CA_FILE": wrong},
+         "cannot read a PEM certificate from LUMIVAST_SIGN_CA_FILE"),
+        ("a missing osslsigncode", valid, ca.password_file,
+         {"PATH": path_without("osslsigncode", os.path.join(ca.folder, "bin"))}, "osslsigncode is not installed"),
     ]
-    for what, pkcs12, password_file, reason in cases:
+    for what, pkcs12, password_file, more, reason in cases:
         shutil.rmtree(dist, ignore_errors=True)
-        done = subprocess.run([os.path.join(ROOT, "scripts", "package.sh")], capture_output=True, text=True,
-                              env=signing_env(build_root, pkcs12, password_file))
+        done = package(signing_env(build_root, pkcs12, password_file, **more))
         check.expect("%s stops scripts/package.sh with a clear error" % what,
                      done.returncode != 0 and reason in done.stderr, done.stderr[-500:])
         check.expect("%s leaves build/dist empty" % what, not os.listdir(dist) if os.path.isdir(dist) else True,
@@ -86,6 +123,66 @@ def check_one_byte_changed(check, ca, path, what, work):
     with open(changed, "wb") as f:
         f.write(data)
     check.expect("%s with one byte changed fails verification" % what, verify(ca, changed).returncode != 0)
+
+
+def check_without_chain(check, ca, build_root, work):
+    """A PKCS#12 file without its authority's certificate, as many exports are, from an authority
+    the system does not know: scripts/package.sh signs, with a warning that names the variable to
+    set, or silently with the authority in that variable, which a relative path may name; with it
+    the chain is checked, so that a certificate that is not for code signing is refused."""
+    alone = ca.code_signing("alone", openssl_time(-86400), openssl_time(2 * 86400), chain=False)
+    authority = {"LUMIVAST_SIGN_CA_FILE": os.path.relpath(ca.certificate)}
+    for more, what in (({}, "with a warning naming LUMIVAST_SIGN_CA_FILE"),
+                       (authority, "given its authority in LUMIVAST_SIGN_CA_FILE, without a warning")):
+        shutil.rmtree(os.path.join(build_root, "dist"), ignore_errors=True)
+        done = package(signing_env(build_root, alone, ca.password_file, **more))
+        warned = re.search(r"warning: .*chain.*LUMIVAST_SIGN_CA_FILE", done.stderr) is not None
+        check.expect("a PKCS#12 file without its chain signs the release %s" % what,
+                     done.returncode == 0 and warned == (not more), done.stderr[-800:])
+        if done.returncode == 0:
+            setup, = glob.glob(os.path.join(build_root, "dist", "*-setup.exe"))
+            check_signature(check, ca, setup, "the installer signed %s," % what)
+    built = os.path.join(build_root, MODULES[0][1], "bin", MODULES[0][2])
+    server = ca.code_signing("server", openssl_time(-86400), openssl_time(2 * 86400), chain=False,
+                             extensions="server_auth")
+    copy = os.path.join(work, "server.8be")
+    shutil.copy(built, copy)
+    done = sign(signing_env(build_root, server, ca.password_file, **authority), copy)
+    check.expect("a certificate not for code signing, its chain given, is refused and the file left",
+                 done.returncode != 0 and "does not verify" in done.stderr
+                 and open(copy, "rb").read() == open(built, "rb").read(), done.stderr)
+    check_changed_output(check, ca, build_root, alone, built, work)
+
+
+def check_changed_output(check, ca, build_root, pkcs12, built, work):
+    """What osslsigncode wrote, one byte changed before the check, with a certificate whose chain
+    cannot be built: the digest and the signature are checked all the same."""
+    good = os.path.join(work, "good.8be")
+    shutil.copy(built, good)
+    env = signing_env(build_root, pkcs12, ca.password_file)
+    done = sign(env, good)
+    signed = open(good, "rb").read()
+    certificate = subprocess.run(["openssl", "x509", "-in", pkcs12[:-len(".p12")] + ".pem", "-outform", "DER"],
+                                 capture_output=True, check=True).stdout
+    check.expect("package/sign.sh signs with a certificate without its chain and no authority given",
+                 done.returncode == 0 and certificate in signed, done.stderr)
+    bin_folder = os.path.join(work, "flipping")
+    os.makedirs(bin_folder)
+    with open(os.path.join(bin_folder, "osslsigncode"), "w") as f:
+        f.write(FLIPPING_OSSLSIGNCODE % shutil.which("osslsigncode"))
+    os.chmod(os.path.join(bin_folder, "osslsigncode"), 0o755)
+    env["PATH"] = bin_folder + os.pathsep + env["PATH"]
+    cases = (("the signed content", len(signed) // 3, "digest"),
+             ("the signature's value", -100, "signer's certificate"),
+             ("the signer's certificate", signed.rfind(certificate) + len(certificate) // 2 - len(signed),
+              "signer's certificate"))
+    for what, place, reason in cases:
+        copy = os.path.join(work, "flipped.8be")
+        shutil.copy(built, copy)
+        done = sign(dict(env, LUMIVAST_TEST_FLIP=str(place)), copy)
+        check.expect("a byte of %s changed after signing is refused and the file left" % what,
+                     done.returncode != 0 and reason in done.stderr
+                     and open(copy, "rb").read() == open(built, "rb").read(), done.stderr)
 
 
 def check_signed_is_build(check, signed, built, work):
@@ -165,6 +262,7 @@ def main():
         try:
             pkcs12 = ca.code_signing("publisher", openssl_time(-86400), openssl_time(2 * 86400))
             check_refusals(check, ca, pkcs12, build_root)
+            check_without_chain(check, ca, build_root, work)
             check_reproducible(check, signing_env(build_root, pkcs12, ca.password_file))
             setup, = glob.glob(os.path.join(build_root, "dist", "*-setup.exe"))
             zip_file, = glob.glob(os.path.join(build_root, "dist", "*.zip"))

@@ -21,6 +21,10 @@ commonName = supplied
 basicConstraints = critical, CA:FALSE
 keyUsage = critical, digitalSignature
 extendedKeyUsage = codeSigning
+[server_auth]
+basicConstraints = critical, CA:FALSE
+keyUsage = critical, digitalSignature
+extendedKeyUsage = serverAuth
 """
 
 
@@ -44,13 +48,15 @@ class ThrowawayCa:
         subprocess.run(["openssl", *arguments], cwd=self.folder, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def code_signing(self, name, start, end):
+    def code_signing(self, name, start, end, chain=True, extensions="code_signing"):
         """A PKCS#12 file, under PASSWORD, with a certificate valid from start to end (openssl's
-        YYYYMMDDHHMMSSZ), its key and the authority's certificate."""
+        YYYYMMDDHHMMSSZ) and its key, and with chain the authority's certificate too; extensions
+        names the section of CA_CONFIG that gives the certificate's use."""
         self.openssl("req", "-newkey", "rsa:2048", "-noenc", "-keyout", name + ".key", "-out", name + ".csr",
                      "-subj", "/CN=Lumivast Test Publisher")
         self.openssl("ca", "-batch", "-config", "ca.cnf", "-cert", "ca.pem", "-keyfile", "ca.key", "-notext",
-                     "-startdate", start, "-enddate", end, "-in", name + ".csr", "-out", name + ".pem")
-        self.openssl("pkcs12", "-export", "-inkey", name + ".key", "-in", name + ".pem", "-certfile", "ca.pem",
-                     "-passout", "file:password.txt", "-out", name + ".p12")
+                     "-extensions", extensions, "-startdate", start, "-enddate", end, "-in", name + ".csr",
+                     "-out", name + ".pem")
+        self.openssl("pkcs12", "-export", "-inkey", name + ".key", "-in", name + ".pem",
+                     *(("-certfile", "ca.pem") if chain else ()), "-passout", "file:password.txt", "-out", name + ".p12")
         return os.path.join(self.folder, name + ".p12")

@@ -2,9 +2,15 @@
 !insertmacro MUI_LANGUAGE "Japanese"
 !define L ${LANG_JAPANESE}
 
+; NSIS's own words that do not fit their button and label in Japanese, in the half-width kana
+; that NSIS itself gives the uninstaller's button.
+LangString ^InstallBtn ${L} "ｲﾝｽﾄｰﾙ(&I)"
+LangString ^UninstallingSubText ${L} "ｱﾝｲﾝｽﾄｰﾙ元:"
+
 LangString LanguageTitle ${L} "インストーラーの言語"
 LangString LanguageText ${L} "言語を選択してください。"
-LangString WelcomeTitle ${L} "Adobe Photoshop 用 Lumivast export plug-in ${VERSION}"
+; Two lines of their own: the line would break at the hyphen of plug-in.
+LangString WelcomeTitle ${L} "Adobe Photoshop 用$\r$\nLumivast export plug-in ${VERSION}"
 LangString WelcomeText ${L} "Photoshop で開いている画像を Lumivast に渡す書き出しプラグインをインストールします（ファイル > 書き出し > Lumivast 4... または Lumivast 3...）。$\r$\n$\r$\n次のページには、このコンピューターで見つかった Photoshop がすべて表示されます。64 ビット版 Photoshop には Lumivast 4 を起動する 64 ビットモジュールが、32 ビット版 Photoshop には Lumivast 3 を起動する 32 ビットモジュールがインストールされます。$\r$\n$\r$\n続行する前に Photoshop を終了してください。"
 
 LangString HostsTitle ${L} "このコンピューターの Photoshop"

@@ -4,7 +4,8 @@
 
 LangString LanguageTitle ${L} "설치 프로그램 언어"
 LangString LanguageText ${L} "언어를 선택하십시오."
-LangString WelcomeTitle ${L} "Adobe Photoshop용 Lumivast export plug-in ${VERSION}"
+; Two lines of their own: the line would break at the hyphen of plug-in.
+LangString WelcomeTitle ${L} "Adobe Photoshop용$\r$\nLumivast export plug-in ${VERSION}"
 LangString WelcomeText ${L} "Photoshop에서 열려 있는 이미지를 Lumivast로 넘겨 주는 내보내기 플러그인을 설치합니다(파일 > 내보내기 > Lumivast 4... 또는 Lumivast 3...).$\r$\n$\r$\n다음 페이지에는 이 컴퓨터에서 찾은 모든 Photoshop이 표시됩니다. 64비트 Photoshop에는 Lumivast 4를 실행하는 64비트 모듈이, 32비트 Photoshop에는 Lumivast 3을 실행하는 32비트 모듈이 설치됩니다.$\r$\n$\r$\n계속하기 전에 Photoshop을 종료하십시오."
 
 LangString HostsTitle ${L} "이 컴퓨터의 Photoshop"
