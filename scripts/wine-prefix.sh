@@ -25,6 +25,11 @@ create() {
     { "$server" -w || true; }
 }
 if [ ! -f "$prefix/.lumivast-ready" ]; then
+  # What a making that failed left behind (on a full disk, say) is not built upon.
+  if [ -d "$prefix" ]; then
+    "$server" -k >/dev/null 2>&1 || true
+    rm -rf "$prefix"
+  fi
   mkdir -p "$prefix"
   # A first start can fail while other prefixes are being created at the same moment; one retry.
   if ! create >"$log" 2>&1; then
