@@ -35,7 +35,9 @@ MemoryExhaustion::MemoryExhaustion()
         return;
     }
     blocks.reserve(1 << 20); // room for the list before the heap is full
-    for (size_t size = size_t(1) << 30; size >= (size_t(1) << 17); size /= 2) {
+    // Down to small blocks: a gap left in a heap could otherwise still hold a conversion buffer
+    // (under 128 KiB for 8- and 16-bit images), and the export would go on.
+    for (size_t size = size_t(1) << 30; size >= (size_t(1) << 10); size /= 2) {
         while (void* block = std::malloc(size)) {
             blocks.push_back(block);
         }
