@@ -79,10 +79,15 @@ public:
 
     void UnmountImport() { EXPECT_TRUE(Unmount(Import())); }
 
-    void HoldOutput()
+    // Another program holds the file of the name, and exports within their window hold every
+    // numbered one.
+    void TakeEveryName()
     {
         CreateDirectoryA(Import().c_str(), nullptr);
         WriteWholeFile(Output(), "held");
+        for (int number = 2; number <= 99; ++number) {
+            WriteWholeFile(Import() + "\\Sunset-" + std::to_string(number) + ".ppm", "recent");
+        }
         holder = HoldFile(Output(), kHoldEvent);
         EXPECT_NE(holder.process, nullptr);
     }
@@ -101,9 +106,11 @@ public:
         }
     }
 
-    // A normal export after the fault: the stand-in gets the whole image.
+    // A normal export after the fault, once what it left is past its hand-off window: the
+    // stand-in gets the whole image.
     void ExpectNextExportWorks()
     {
+        AgePastHandOffWindow(Import());
         host.UseSuite(SuiteVariant::Usable);
         host.failAtRequest = -1;
         host.cancelAtRequest = -1;
@@ -212,7 +219,7 @@ std::vector<FaultCase> FaultCases()
              EXPECT_FALSE(FileExists(f.Import()));
          },
          [](LaunchFault& f) { PointTempAt(f.temp); }},
-        {"OutputHeldByAnotherProcess", kResultOpen, [](LaunchFault& f) { f.HoldOutput(); },
+        {"OutputHeldAndEveryNumberedNameTaken", kResultOpen, [](LaunchFault& f) { f.TakeEveryName(); },
          [](LaunchFault& f) { EXPECT_TRUE(f.host.requests.empty()); }, [](LaunchFault& f) { f.ReleaseOutput(); }},
         {"NewProcFails", kResultMemory, [](LaunchFault& f) { f.host.UseSuite(SuiteVariant::NewFails); },
          [](LaunchFault& f) {

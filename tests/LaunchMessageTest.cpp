@@ -216,9 +216,14 @@ std::vector<MessageCase> MessageCases()
          },
          nullptr},
 
+        // The numbered names are taken by exports within their window, so the name itself is the one
+        // that fails.
         {"OutputHeldByAnotherProgram", kResultOpen,
          [](LaunchMessage& f) {
              CreateDirectoryA(f.Import().c_str(), nullptr);
+             for (int number = 2; number <= 99; ++number) {
+                 WriteWholeFile(f.Import() + "\\Sunset-" + std::to_string(number) + ".ppm", "recent");
+             }
              f.holder = HoldFile(f.Image(), kHoldEvent);
              ASSERT_NE(f.holder.process, nullptr);
          },
