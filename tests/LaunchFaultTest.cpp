@@ -132,12 +132,13 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
     if (HasFatalFailure()) {
         return;
     }
+    StartWatch watch;
     EXPECT_EQ(host.Export(), c.result);
     if (c.check) {
         c.check(*this);
     }
     ExpectCleanState(host);
-    EXPECT_TRUE(NoReportAppears({install}));
+    EXPECT_TRUE(watch.NoneStarted({install}));
     if (c.undo) {
         c.undo(*this);
     }

@@ -57,7 +57,9 @@ public:
         WriteSettings(LUMIVAST_PRODUCT, SettingsFor(handed.install));
         host.SetDocumentName(document);
         host.SetImage(image);
+        StartWatch watch;
         EXPECT_EQ(host.Export(), 0) << document;
+        EXPECT_FALSE(watch.NoneStarted({})) << document << ": no application started";
         EXPECT_TRUE(WaitForMarker(handed.install + "\\launch-held.txt")) << document;
         return handed;
     }

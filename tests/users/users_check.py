@@ -24,7 +24,7 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "lumivast-host", "scripts"))
 from host_check import Check  # noqa: E402
-from wine_host import WINE_ENV, selector_meanings, selector_results, windows_path  # noqa: E402
+from wine_host import WINE_ENV, application_started, selector_meanings, selector_results, windows_path  # noqa: E402
 
 # Each user's prefix; the names' bytes in their own code pages matter: 十 is 8F 5C in 932, 許
 # B3 5C and 功 A5 5C in 950, so that a path that ends in them seems to end in a backslash.
@@ -178,6 +178,8 @@ class Redirect:
             open(os.path.join(self.target, name), "wb").write(data)
         for name in self.OLD:
             open(os.path.join(self.target, name), "wb").write(b"P6\n1\n1\n65535\n\0\0\0\0\0\0")
+            # A day old: past the hand-off window, in which the purge would leave them.
+            os.utime(os.path.join(self.target, name), (time.time() - 86400,) * 2)
         shutil.rmtree(self.elsewhere, ignore_errors=True)
         os.makedirs(self.elsewhere)
         open(os.path.join(self.elsewhere, "precious.ppm"), "wb").write(b"an image of the user's")
@@ -230,7 +232,8 @@ def run_case(check, prefix, case, module, image, expected):
         check.expect(label + " Start gives -30904", results.get("Start") == -30904, text)
         check.expect(label + " with the message", selector_meanings(text).get("Start") == message,
                      "%r, expected %r" % (selector_meanings(text).get("Start"), message))
-        check.expect(label + " nothing is started", read_report(report_path, 2) == {})
+        program = "C:\\%s\\%s\\%s.exe" % (module.program_files, module.product, module.product)
+        check.expect(label + " nothing is started", not application_started(program, prefix.path, report_path))
         return
     check.expect(label + " every selector gives 0", code == 0 and results == {"Prepare": 0, "Start": 0, "Finish": 0},
                  text)
@@ -240,8 +243,9 @@ def run_case(check, prefix, case, module, image, expected):
                  "%s: %s" % (exported, "missing" if data is None else "%d bytes" % len(data)))
     check.expect(label + " the host reports the file truthfully",
                  "?" not in text and (" (%d bytes)\n" % len(expected)) in text, text)
-    # The module starts the application and does not wait for it; without a start, no report.
-    report = read_report(report_path, 60 if results.get("Start") == 0 else 2)
+    # The module starts the application and does not wait for it; the limit only ends a wait for
+    # one that never reports.
+    report = read_report(report_path, 60)
     argument = report.get("argument-1", "")
     long_path = "%s\\LumivastImport\\%s" % (temp, case.output)
     check.expect(label + " the application is started with a path without '?'",
