@@ -85,9 +85,7 @@ public:
     {
         CreateDirectoryA(Import().c_str(), nullptr);
         WriteWholeFile(Output(), "held");
-        for (int number = 2; number <= 99; ++number) {
-            WriteWholeFile(Import() + "\\Sunset-" + std::to_string(number) + ".ppm", "recent");
-        }
+        TakeNumberedNames(Import(), "Sunset", ".ppm");
         holder = HoldFile(Output(), kHoldEvent);
         EXPECT_NE(holder.process, nullptr);
     }

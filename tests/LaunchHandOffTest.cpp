@@ -75,32 +75,44 @@ public:
         EXPECT_EQ(report["image-digest"], Digest(handed.expected));
         EXPECT_TRUE(ReadWholeFile(path) == handed.expected);
     }
+
+    struct Step {
+        std::string document;
+        SimImage image;
+        std::string name; // the file its application must get
+    };
+
+    // Each export while the applications of those before it are still starting; then each
+    // application opens its image, the last one first.
+    void ExportInTurn(const std::vector<Step>& steps)
+    {
+        std::vector<Handed> handed;
+        for (const Step& step : steps) {
+            handed.push_back(ExportHeld(step.document, step.image));
+        }
+        for (size_t i = steps.size(); i-- > 0;) {
+            ExpectOwnImage(handed[i], Import() + "\\" + steps[i].name);
+        }
+    }
 };
 
 TEST_F(LaunchHandOff, ThreeDocumentsInARowEachOpenTheirOwnImage)
 {
-    Handed first = ExportHeld("First.psd", PatternImage(kModeRGB, 8, 3, 40, 30));
-    Handed second = ExportHeld("Second.psd", PatternImage(kModeRGB48, 16, 3, 31, 17));
-    Handed third = ExportHeld("Third.psd", PatternImage(kModeGray32, 32, 1, 9, 50));
-    ExpectOwnImage(third, Import() + "\\Third.pfm");
-    ExpectOwnImage(first, Import() + "\\First.ppm");
-    ExpectOwnImage(second, Import() + "\\Second.ppm");
+    ExportInTurn({{"First.psd", PatternImage(kModeRGB, 8, 3, 40, 30), "First.ppm"},
+                  {"Second.psd", PatternImage(kModeRGB48, 16, 3, 31, 17), "Second.ppm"},
+                  {"Third.psd", PatternImage(kModeGray32, 32, 1, 9, 50), "Third.pfm"}});
 }
 
 // The same document after a quick edit, or another of its name from another folder: a numbered
 // file each. Once their window is over, the name is free again.
 TEST_F(LaunchHandOff, SameNameAgainGetsTheNextFreeNumberUntilTheWindowIsOver)
 {
-    Handed first = ExportHeld("Same.psd", PatternImage(kModeRGB, 8, 3, 20, 10));
-    Handed edited = ExportHeld("Same.psd", PatternImage(kModeRGB, 8, 3, 21, 10));
-    Handed other = ExportHeld("D:\\Elsewhere\\Same.tif", PatternImage(kModeGrayScale, 8, 1, 5, 5));
-    ExpectOwnImage(edited, Import() + "\\Same-2.ppm");
-    ExpectOwnImage(first, Import() + "\\Same.ppm");
-    ExpectOwnImage(other, Import() + "\\Same-3.ppm");
+    ExportInTurn({{"Same.psd", PatternImage(kModeRGB, 8, 3, 20, 10), "Same.ppm"},
+                  {"Same.psd", PatternImage(kModeRGB, 8, 3, 21, 10), "Same-2.ppm"},
+                  {"D:\\Elsewhere\\Same.tif", PatternImage(kModeGrayScale, 8, 1, 5, 5), "Same-3.ppm"}});
 
     AgePastHandOffWindow(Import());
-    Handed later = ExportHeld("Same.psd", PatternImage(kModeRGB48, 16, 3, 7, 3));
-    ExpectOwnImage(later, Import() + "\\Same.ppm");
+    ExportInTurn({{"Same.psd", PatternImage(kModeRGB48, 16, 3, 7, 3), "Same.ppm"}});
     EXPECT_FALSE(FileExists(Import() + "\\Same-2.ppm"));
     EXPECT_FALSE(FileExists(Import() + "\\Same-3.ppm"));
 }
@@ -111,12 +123,9 @@ TEST_F(LaunchHandOff, NumberedNameKeepsItsNumberWhenCutToThePathLimit)
 {
     temp = FolderOfLength("hand-off long", 259 - std::string("\\LumivastImport\\Landscape.ppm").size());
     PointTempAt(temp);
-    Handed first = ExportHeld("Landscape.psd", PatternImage(kModeRGB, 8, 3, 6, 4));
-    Handed second = ExportHeld("Landscape.psd", PatternImage(kModeRGB, 8, 3, 4, 6));
-    Handed third = ExportHeld("Landscape.psd", PatternImage(kModeRGB, 8, 3, 5, 5));
-    ExpectOwnImage(first, Import() + "\\Landscape.ppm");
-    ExpectOwnImage(second, Import() + "\\Landsca-2.ppm");
-    ExpectOwnImage(third, Import() + "\\Landsca-3.ppm");
+    ExportInTurn({{"Landscape.psd", PatternImage(kModeRGB, 8, 3, 6, 4), "Landscape.ppm"},
+                  {"Landscape.psd", PatternImage(kModeRGB, 8, 3, 4, 6), "Landsca-2.ppm"},
+                  {"Landscape.psd", PatternImage(kModeRGB, 8, 3, 5, 5), "Landsca-3.ppm"}});
     EXPECT_EQ((Import() + "\\Landsca-3.ppm").size(), 259u);
 }
 

@@ -223,9 +223,7 @@ std::vector<MessageCase> MessageCases()
         {"OutputHeldByAnotherProgram", kResultOpen,
          [](LaunchMessage& f) {
              CreateDirectoryA(f.Import().c_str(), nullptr);
-             for (int number = 2; number <= 99; ++number) {
-                 WriteWholeFile(f.Import() + "\\Sunset-" + std::to_string(number) + ".ppm", "recent");
-             }
+             TakeNumberedNames(f.Import(), "Sunset", ".ppm");
              f.holder = HoldFile(f.Image(), kHoldEvent);
              ASSERT_NE(f.holder.process, nullptr);
          },

@@ -138,9 +138,7 @@ TEST_F(NetpbmWriter, FileThatCannotBeOpenedGivesOpenError)
     // Held, and every numbered name taken by an export within its window.
     SetPath(path);
     WriteWholeFile(path, "held");
-    for (int number = 2; number <= 99; ++number) {
-        WriteWholeFile(folder + "\\out-" + std::to_string(number) + ".ppm", "recent");
-    }
+    TakeNumberedNames(folder, "out", ".ppm");
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_EQ(OpenOutputFile(&context), kResultOpen);

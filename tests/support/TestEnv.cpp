@@ -215,6 +215,13 @@ void AgePastHandOffWindow(const std::string& folder)
     FindClose(search);
 }
 
+void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension)
+{
+    for (int number = 2; number <= 99; ++number) {
+        WriteWholeFile(folder + "\\" + base + "-" + std::to_string(number) + extension, "recent");
+    }
+}
+
 bool RemoveLink(const std::string& path)
 {
     return StartUnixProgram("/bin/rm -f \"" + ToUnixPath(path) + "\"") && WaitUntilListed(path, false);

@@ -178,8 +178,6 @@ class Redirect:
             open(os.path.join(self.target, name), "wb").write(data)
         for name in self.OLD:
             open(os.path.join(self.target, name), "wb").write(b"P6\n1\n1\n65535\n\0\0\0\0\0\0")
-            # A day old: past the hand-off window, in which the purge would leave them.
-            os.utime(os.path.join(self.target, name), (time.time() - 86400,) * 2)
         shutil.rmtree(self.elsewhere, ignore_errors=True)
         os.makedirs(self.elsewhere)
         open(os.path.join(self.elsewhere, "precious.ppm"), "wb").write(b"an image of the user's")
@@ -202,6 +200,15 @@ class Redirect:
         return faults
 
 
+def age_past_hand_off_window(folder):
+    """Every case after the hand-off window of the one before, whose file the purge then deletes,
+    so that each export keeps its document's name."""
+    if os.path.isdir(folder):
+        for entry in os.scandir(folder):
+            if entry.is_file(follow_symlinks=False):
+                os.utime(entry.path, (time.time() - 86400,) * 2)
+
+
 def run_case(check, prefix, case, module, image, expected):
     label = "%s, %s:" % (case.name, module.tree)
     code_page = CODE_PAGES[case.locale]
@@ -214,6 +221,7 @@ def run_case(check, prefix, case, module, image, expected):
     redirect = Redirect(prefix, import_folder) if case.link else None
     if redirect:
         redirect.arrange()
+    age_past_hand_off_window(import_folder)
     report_path = os.path.join(prefix.app_folder(module), "launch-report.txt")
     if os.path.exists(report_path):
         os.remove(report_path)

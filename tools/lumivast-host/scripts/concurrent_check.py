@@ -138,26 +138,15 @@ class Case:
         self.exports = []
 
 
-def next_document(case, first_side, second_side):
-    """The second export while the first one's application is still starting."""
-    first = Export(case, first_side, "First.psd")
-    second = Export(case, second_side, "Second.psd")
-    for export in (first, second):
+def one_after_another(case, first_side, second_side, documents, names):
+    """The second export while the first one's application is still starting; then the
+    applications open their images, the later one first."""
+    exports = [Export(case, side, document) for side, document in zip((first_side, second_side), documents)]
+    for export in exports:
         export.start()
         export.finish()
-    second.expect_own_image("Second.ppm")
-    first.expect_own_image("First.ppm")
-
-
-def same_name(case, first_side, second_side):
-    """The same name from the other bitness while the first one's application is still starting."""
-    first = Export(case, first_side, "Same.psd")
-    second = Export(case, second_side, "C:\\Other folder\\Same.tif")
-    for export in (first, second):
-        export.start()
-        export.finish()
-    first.expect_own_image("Same.ppm")
-    second.expect_own_image("Same-2.ppm")
+    for export, name in reversed(list(zip(exports, names))):
+        export.expect_own_image(name)
 
 
 def writers_at_once(case, first_side, second_side, hold_row):
@@ -187,8 +176,11 @@ def main():
     number = 0
     for first, second in (sides, sides[::-1]):
         pair = "%s then %s" % (first.name, second.name)
-        cases = [("next document", lambda c: next_document(c, first, second)),
-                 ("same name", lambda c: same_name(c, first, second)),
+        cases = [("next document", lambda c: one_after_another(c, first, second, ("First.psd", "Second.psd"),
+                                                                ("First.ppm", "Second.ppm"))),
+                 # The other document of the name comes from another folder.
+                 ("same name", lambda c: one_after_another(c, first, second, ("Same.psd", "C:\\Other folder\\Same.tif"),
+                                                            ("Same.ppm", "Same-2.ppm"))),
                  ("writers at once, held before the first row", lambda c: writers_at_once(c, first, second, 0)),
                  ("writers at once, held after 5 rows", lambda c: writers_at_once(c, first, second, 5))]
         for label, run in cases:
