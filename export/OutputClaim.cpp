@@ -15,20 +15,14 @@ constexpr unsigned kLastNumber = 99;
 
 enum class Claim { Taken, InUse, Failed };
 
-Claim Failed(OutputClaim& claim)
-{
-    claim.error = GetLastError();
-    return Claim::Failed;
-}
-
 // A file of the name that is closed and older than the hand-off window is replaced, as the purge
 // would have deleted it; it is held against other writers from the moment it is opened, so no
 // other export takes it meanwhile.
 Claim ClaimExisting(int32_t& descriptor, OutputClaim& claim)
 {
     if (!FileOpen(descriptor, claim.path, false, true)) {
-        Claim failed = Failed(claim);
-        return IsHeldFileError(claim.error) ? Claim::InUse : failed;
+        claim.error = GetLastError();
+        return IsHeldFileError(claim.error) ? Claim::InUse : Claim::Failed;
     }
     if (IsWithinHandOffWindow(FileWriteTime(descriptor), _time64(nullptr))) {
         FileClose(descriptor);
@@ -36,9 +30,9 @@ Claim ClaimExisting(int32_t& descriptor, OutputClaim& claim)
         return Claim::InUse;
     }
     if (!FileCutToZero(descriptor)) {
-        Claim failed = Failed(claim);
+        claim.error = GetLastError();
         FileClose(descriptor);
-        return failed;
+        return Claim::Failed;
     }
     return Claim::Taken;
 }
@@ -47,7 +41,9 @@ Claim ClaimName(int32_t& descriptor, OutputClaim& claim)
 {
     Claim result = Claim::Taken;
     if (!FileCreateNew(descriptor, claim.path)) {
-        result = errno == EEXIST ? ClaimExisting(descriptor, claim) : Failed(claim);
+        bool exists = errno == EEXIST;
+        claim.error = GetLastError();
+        result = exists ? ClaimExisting(descriptor, claim) : Claim::Failed;
     }
     claim.taken = result == Claim::Taken;
     return result;
