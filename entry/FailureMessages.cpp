@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "entry/Error.h"
+#include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
 #include "resources/StringIds.h"
 
@@ -77,8 +78,7 @@ FailureMessage BadImageMessage(const ExportRecord* record)
 
 FailureMessage OpenFailureMessage(const PathString& path, uint32_t error)
 {
-    bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-    uint32_t text = held ? LUMIVAST_TEXT_OPEN_HELD : LUMIVAST_TEXT_OPEN_FAILED;
+    uint32_t text = IsHeldFileError(error) ? LUMIVAST_TEXT_OPEN_HELD : LUMIVAST_TEXT_OPEN_FAILED;
     return {text, {PathValue(path), SystemErrorValue(error)}};
 }
 

@@ -8,6 +8,7 @@
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
 #include "export/NetpbmHeader.h"
+#include "export/OutputClaim.h"
 #include "handoff/SafeBuffer.h"
 
 namespace {
@@ -35,16 +36,14 @@ PathString OutputPath(const ExportContext* context)
 int16_t OpenOutputFile(ExportContext* context)
 {
     ThrowIfNull(context);
-    int16_t result = kResultOpen;
     context->fileDescriptor = -1;
-    PathString path = OutputPath(context);
-    if (FileOpen(context->fileDescriptor, path, true, true)) {
-        result = kResultOk;
-    } else {
-        uint32_t error = LastSystemError();
-        ReportFailure(context, result, OpenFailureMessage(path, error));
+    OutputClaim claim = ClaimOutputFile(context->fileDescriptor, OutputPath(context));
+    if (!claim.taken) {
+        ReportFailure(context, kResultOpen, OpenFailureMessage(claim.path, claim.error));
+        return kResultOpen;
     }
-    return result;
+    SafeCopy(context->outputPath, sizeof(context->outputPath), claim.path.c_str());
+    return kResultOk;
 }
 
 int16_t CloseOutputFile(ExportContext* context)

@@ -4,11 +4,13 @@
 #include <io.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <windows.h>
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
 #include "handoff/AnsiText.h"
+#include "handoff/HandOffWindow.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr unsigned kFolderAttribute = 0x10;
 struct FolderEntry {
     PathString name;
     unsigned attributes;
+    int64_t writeTime;
 };
 
 bool IsFile(const FolderEntry& entry)
@@ -64,7 +67,7 @@ std::vector<FolderEntry> ListEntries(const PathString& folder)
         return entries;
     }
     do {
-        entries.push_back({entry.name, entry.attrib});
+        entries.push_back({entry.name, entry.attrib, entry.time_write});
     } while (_findnext64i32(search.handle, &entry) == 0);
     return entries;
 }
@@ -94,6 +97,18 @@ EFolderFault LongTempFolder(PathString& folder)
     ToAnsi(value, folder);
     folder = AddTrailingBackslash(folder);
     return FolderTooLong;
+}
+
+// An image handed over a moment ago stays for its application, which may not have opened it yet.
+void DeleteOldFiles(const PathString& folder, bool (*deletable)(const FolderEntry&))
+{
+    ThrowIf(folder.empty());
+    int64_t now = _time64(nullptr);
+    for (const FolderEntry& entry : ListEntries(folder)) {
+        if (deletable(entry) && !IsWithinHandOffWindow(entry.writeTime, now)) {
+            remove(JoinPath(folder, entry.name).c_str());
+        }
+    }
 }
 
 } // namespace
@@ -139,10 +154,7 @@ FileList ListFiles(const PathString& folder)
 
 void DeleteFilesInFolder(const PathString& folder)
 {
-    ThrowIf(folder.empty());
-    for (const PathString& name : ListFiles(folder)) {
-        remove(JoinPath(folder, name).c_str());
-    }
+    DeleteOldFiles(folder, IsFile);
 }
 
 bool IsRedirectedFolder(const PathString& folder)
@@ -154,10 +166,5 @@ bool IsRedirectedFolder(const PathString& folder)
 
 void DeleteImagesInFolder(const PathString& folder)
 {
-    ThrowIf(folder.empty());
-    for (const FolderEntry& entry : ListEntries(folder)) {
-        if (IsOwnImage(entry)) {
-            remove(JoinPath(folder, entry.name).c_str());
-        }
-    }
+    DeleteOldFiles(folder, IsOwnImage);
 }

@@ -11,6 +11,7 @@ EFolderFault GetTempFolder(PathString& folder);
 bool PathExists(const PathString& path);
 bool CreateFolder(const PathString& path);
 FileList ListFiles(const PathString& folder);
+// Both deletions leave the files written within the hand-off window.
 void DeleteFilesInFolder(const PathString& folder);
 // A junction or symbolic link to a folder elsewhere.
 bool IsRedirectedFolder(const PathString& folder);

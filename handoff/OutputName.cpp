@@ -50,6 +50,28 @@ PathString FileBaseName(const PathString& documentName, const CodePage& codePage
     return IsDeviceName(base) ? "_" + base : base;
 }
 
+// A path that would not fit loses characters from the end of the base name, never what follows
+// it (the extension, and a number before it). A stem cut down to a device's name loses one more.
+bool FitKeepingTail(const PathString& folder, PathString& name, size_t tailLength, const CodePage& codePage)
+{
+    size_t length = JoinPath(folder, name, codePage).size();
+    if (length <= kMaxPathLength) {
+        return true;
+    }
+    size_t excess = length - kMaxPathLength;
+    size_t baseLength = name.size() > tailLength ? name.size() - tailLength : 0;
+    if (excess >= baseLength) {
+        return false;
+    }
+    size_t keep = baseLength - excess;
+    PathString number = name.substr(baseLength, tailLength - kExtensionLength);
+    if (IsDeviceName(name.substr(0, keep) + number)) {
+        --keep;
+    }
+    name.erase(keep, baseLength - keep);
+    return true;
+}
+
 } // namespace
 
 PathString OutputFileName(const unsigned char* filename, OutputFormat format, const CodePage& codePage)
@@ -78,23 +100,22 @@ bool MakeOutputFileName(const ExportRecord* record, PathString& name, const Code
     return !name.empty();
 }
 
-// A path that would not fit loses characters from the end of the base name, never its extension.
-// A base cut down to a device's name loses one more.
 bool FitToPathLimit(const PathString& folder, PathString& name, const CodePage& codePage)
 {
-    size_t length = JoinPath(folder, name, codePage).size();
-    if (length <= kMaxPathLength) {
-        return true;
-    }
-    size_t excess = length - kMaxPathLength;
-    size_t baseLength = name.size() > kExtensionLength ? name.size() - kExtensionLength : 0;
-    if (excess >= baseLength) {
+    return FitKeepingTail(folder, name, kExtensionLength, codePage);
+}
+
+bool NumberedOutputPath(const PathString& path, unsigned number, PathString& numbered, const CodePage& codePage)
+{
+    size_t slash = FindLastChar(path, '\\', codePage);
+    ThrowIf(slash == PathString::npos || path.size() - slash - 1 <= kExtensionLength);
+    PathString folder = path.substr(0, slash);
+    PathString name = path.substr(slash + 1);
+    PathString tail = "-" + std::to_string(number) + name.substr(name.size() - kExtensionLength);
+    name = name.substr(0, name.size() - kExtensionLength) + tail;
+    if (!FitKeepingTail(folder, name, tail.size(), codePage)) {
         return false;
     }
-    size_t keep = baseLength - excess;
-    if (IsDeviceName(name.substr(0, keep))) {
-        --keep;
-    }
-    name.erase(keep, baseLength - keep);
+    numbered = JoinPath(folder, name, codePage);
     return true;
 }

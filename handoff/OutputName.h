@@ -15,5 +15,9 @@ bool MakeOutputFileName(const ExportRecord* record, PathString& name, const Code
 // joined with it fits a path buffer, never to a device's name; false, with the name unchanged,
 // when not one character of the base fits.
 bool FitToPathLimit(const PathString& folder, PathString& name, const CodePage& codePage = AnsiCodePage());
+// The output path with "-<number>" before its extension (Sunset.ppm, number 2: Sunset-2.ppm),
+// fitted in the same way, the number kept; false when not one character of the base fits.
+bool NumberedOutputPath(const PathString& path, unsigned number, PathString& numbered,
+                        const CodePage& codePage = AnsiCodePage());
 
 #endif

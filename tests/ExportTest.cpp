@@ -37,11 +37,19 @@ protected:
 
     std::string OutputPath(const char* extension) const { return ImportFolder(temp) + "\\Sunset." + extension; }
 
+    // Start once more; each export comes after the hand-off window of the one before, so that it
+    // replaces that one's file.
+    int16_t StartAgain()
+    {
+        AgePastHandOffWindow(ImportFolder(temp));
+        return host.Call(kSelectorStart);
+    }
+
     // Prepare must accept the image; Start's result.
     int16_t Start()
     {
         EXPECT_EQ(host.Call(kSelectorPrepare), 0);
-        int16_t result = host.Call(kSelectorStart);
+        int16_t result = StartAgain();
         EXPECT_EQ(host.Call(kSelectorFinish), 0);
         return result;
     }
@@ -336,7 +344,7 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     host.requests.clear();
     host.failAtRequest = 0;
     host.failCode = 7;
-    EXPECT_EQ(host.Call(kSelectorStart), 7);
+    EXPECT_EQ(StartAgain(), 7);
     ExpectCleanState(host);
     EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), header);
 }
@@ -429,21 +437,27 @@ TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
     EXPECT_TRUE(RemoveLink(link));
 }
 
-TEST_F(Export, OutputFileThatCannotBeOpenedGivesOpenError)
+// An application still reading the image of an earlier export holds it: that one stays whole, and
+// the new image gets the next free name.
+TEST_F(Export, OutputFileHeldOpenStaysAndTheImageTakesANumberedName)
 {
     std::string folder = ImportFolder(temp);
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     std::string path = OutputPath("ppm");
     WriteWholeFile(path, "held");
+    WriteWholeFile(folder + "\\Sunset-2.ppm", "another export's");
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    int16_t result = Start();
+    ASSERT_TRUE(DateLastWrite(folder + "\\Sunset-2.ppm", 0));
+    EXPECT_EQ(host.Call(kSelectorPrepare), 0);
+    int16_t result = host.Call(kSelectorStart); // no ageing: Sunset-2.ppm is in its window
     CloseHandle(held);
-    EXPECT_EQ(result, kResultOpen);
+    EXPECT_EQ(result, kResultLaunch);
     ExpectCleanState(host);
-    EXPECT_TRUE(host.requests.empty());
-    EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(ReadWholeFile(path), "held"); // nothing was written or cut
+    EXPECT_EQ(ReadWholeFile(folder + "\\Sunset-2.ppm"), "another export's");
+    EXPECT_STREQ(host.Context()->outputPath, (folder + "\\Sunset-3.ppm").c_str());
+    EXPECT_TRUE(ReadWholeFile(folder + "\\Sunset-3.ppm") == ExpectedFile(host.image));
 }
 
 TEST_F(Export, MissingTemporaryFolderGivesParameterErrorAndCreatesNothing)
@@ -478,7 +492,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     host.overrideRowBytes = true;
     host.forcedRowBytes = 0;
     host.requests.clear();
-    EXPECT_EQ(host.Call(kSelectorStart), kResultGuard);
+    EXPECT_EQ(StartAgain(), kResultGuard);
     ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
     EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
@@ -486,7 +500,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     // The same block serves the next export as if nothing had happened.
     host.overrideRowBytes = false;
     host.requests.clear();
-    EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
+    EXPECT_EQ(StartAgain(), kResultLaunch);
     ExpectCleanState(host);
     EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(host.image));
 }
@@ -507,7 +521,7 @@ TEST_F(Export, RowBytesSmallerThanTheChunkNeedsGivesParameterError)
     for (int32_t rowBytes : {12, 1000}) {
         host.forcedRowBytes = rowBytes;
         host.requests.clear();
-        EXPECT_EQ(host.Call(kSelectorStart), kResultLaunch);
+        EXPECT_EQ(StartAgain(), kResultLaunch);
         EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
     }
 }
@@ -558,7 +572,7 @@ TEST_F(Export, ImageThatChangedToAnUnsupportedKindAfterPrepareWritesNothing)
     ASSERT_EQ(host.Call(kSelectorPrepare), 0);
     host.record.depth = 24;
     // No output name can be made for it: Start fails before a file exists.
-    EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
+    EXPECT_EQ(StartAgain(), kResultParam);
     ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_FALSE(FileExists(OutputPath("ppm")));

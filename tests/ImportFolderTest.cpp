@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
 #include "handoff/FileSystem.h"
+#include "handoff/HandOffWindow.h"
 #include "handoff/ImportFolder.h"
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"
@@ -139,30 +141,48 @@ TEST(ImportFolder, DeviceNamesGetOneUnderscoreBefore)
     ExpectNamingCases(import, cases);
 }
 
-TEST(ImportFolder, PurgeDeletesFilesAndKeepsSubFolders)
+// What an export's purge leaves: every file of the hand-off window, whose application may not
+// have opened it yet, and sub-folders; older files go, and so does one dated in the future.
+TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 {
     std::string import = ImportFolder(UseTempFolder("purge"));
     CreateDirectoryA(import.c_str(), nullptr);
     CreateDirectoryA((import + "\\keep").c_str(), nullptr);
     WriteWholeFile(import + "\\keep\\inner.ppm", "x");
-    WriteWholeFile(import + "\\old.ppm", "x");
-    WriteWholeFile(import + "\\other.pfm", "x");
+    ASSERT_TRUE(DateLastWrite(import + "\\keep\\inner.ppm", -(kHandOffWindowSeconds + 60)));
+    const struct {
+        const char* name;
+        int64_t secondsFromNow;
+    } files[] = {
+        {"old.ppm", -(kHandOffWindowSeconds + 60)},
+        {"old notes.txt", -(kHandOffWindowSeconds + 1)},
+        {"future.pfm", 24 * 3600},
+        {"recent.ppm", -(kHandOffWindowSeconds - 60)},
+        {"just written.pfm", 0},
+    };
+    for (const auto& file : files) {
+        WriteWholeFile(import + "\\" + file.name, "x");
+        ASSERT_TRUE(DateLastWrite(import + "\\" + file.name, file.secondsFromNow)) << file.name;
+    }
 
     NamingFixture fixture(".psd", 8); // the naming fails after the purge
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-    EXPECT_TRUE(ListFiles(import).empty());
+    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm"));
     EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
 }
 
 // Users move such folders to another drive with a junction or a link: the folder it points to
-// holds the user's own files, which stay.
-TEST(ImportFolder, RedirectedFolderLosesOnlyTheImagesAndIsWrittenThrough)
+// holds the user's own files, which stay, old or new; only older images go.
+TEST(ImportFolder, RedirectedFolderLosesOnlyTheOlderImagesAndIsWrittenThrough)
 {
     std::string temp = UseTempFolder("redirect");
     std::string target = FreshFolder("redirect-target");
-    WriteWholeFile(target + "\\notes.txt", "the user's");
-    WriteWholeFile(target + "\\old.ppm", "x");
-    WriteWholeFile(target + "\\old.pfm", "x");
+    for (const char* name : {"notes.txt", "old.ppm", "old.pfm", "recent.ppm"}) {
+        WriteWholeFile(target + "\\" + name, "x");
+    }
+    for (const char* name : {"notes.txt", "old.ppm", "old.pfm"}) {
+        ASSERT_TRUE(DateLastWrite(target + "\\" + name, -(kHandOffWindowSeconds + 60)));
+    }
     std::string import = ImportFolder(temp);
     ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(target) + "' '" + ToUnixPath(import) + "'"));
     ASSERT_TRUE(IsRedirectedFolder(import));
@@ -170,12 +190,12 @@ TEST(ImportFolder, RedirectedFolderLosesOnlyTheImagesAndIsWrittenThrough)
     NamingFixture fixture("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context));
     EXPECT_EQ(import + "\\Sunset.ppm", fixture.OutputPath());
-    EXPECT_EQ((FileList{"notes.txt"}), ListFiles(target));
+    EXPECT_THAT(ListFiles(target), testing::UnorderedElementsAre("notes.txt", "recent.ppm"));
     WriteWholeFile(fixture.OutputPath(), "image");
     EXPECT_EQ("image", ReadWholeFile(target + "\\Sunset.ppm"));
 }
 
-TEST(ImportFolder, SecondExportOfTheSameDocumentFindsTheFirstImageGone)
+TEST(ImportFolder, SecondExportOfTheSameDocumentLeavesTheFirstImageForItsWindow)
 {
     UseTempFolder("second");
     NamingFixture first("Sunset.psd", 8);
@@ -184,18 +204,21 @@ TEST(ImportFolder, SecondExportOfTheSameDocumentFindsTheFirstImageGone)
 
     NamingFixture second("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&second.context));
-    EXPECT_EQ(first.OutputPath(), second.OutputPath());
-    EXPECT_FALSE(FileExists(second.OutputPath()));
+    EXPECT_EQ("first image", ReadWholeFile(first.OutputPath()));
 
-    // Held open by another opener, the image survives the purge, and the step still succeeds.
-    WriteWholeFile(second.OutputPath(), "second image");
-    HANDLE held = CreateFileA(second.OutputPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Once the window is over the purge takes it, unless another opener holds it.
+    ASSERT_TRUE(DateLastWrite(first.OutputPath(), -(kHandOffWindowSeconds + 60)));
+    HANDLE held = CreateFileA(first.OutputPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     NamingFixture third("Sunset.psd", 8);
     EXPECT_EQ(kResultOk, BuildOutputPath(&third.context));
     CloseHandle(held);
-    EXPECT_EQ("second image", ReadWholeFile(third.OutputPath()));
+    EXPECT_EQ("first image", ReadWholeFile(third.OutputPath()));
+
+    NamingFixture fourth("Sunset.psd", 8);
+    ASSERT_EQ(kResultOk, BuildOutputPath(&fourth.context));
+    EXPECT_FALSE(FileExists(fourth.OutputPath()));
 }
 
 TEST(ImportFolder, MissingTempFolderGivesParamErrorAndCreatesNothing)

@@ -79,10 +79,13 @@ public:
 
     void UnmountImport() { EXPECT_TRUE(Unmount(Import())); }
 
-    void HoldOutput()
+    // Another program holds the file of the name, and exports within their window hold every
+    // numbered one.
+    void TakeEveryName()
     {
         CreateDirectoryA(Import().c_str(), nullptr);
         WriteWholeFile(Output(), "held");
+        TakeNumberedNames(Import(), "Sunset", ".ppm");
         holder = HoldFile(Output(), kHoldEvent);
         EXPECT_NE(holder.process, nullptr);
     }
@@ -101,9 +104,11 @@ public:
         }
     }
 
-    // A normal export after the fault: the stand-in gets the whole image.
+    // A normal export after the fault, once what it left is past its hand-off window: the
+    // stand-in gets the whole image.
     void ExpectNextExportWorks()
     {
+        AgePastHandOffWindow(Import());
         host.UseSuite(SuiteVariant::Usable);
         host.failAtRequest = -1;
         host.cancelAtRequest = -1;
@@ -125,12 +130,13 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
     if (HasFatalFailure()) {
         return;
     }
+    StartWatch watch;
     EXPECT_EQ(host.Export(), c.result);
     if (c.check) {
         c.check(*this);
     }
     ExpectCleanState(host);
-    EXPECT_TRUE(NoReportAppears({install}));
+    EXPECT_TRUE(watch.NoneStarted({install}));
     if (c.undo) {
         c.undo(*this);
     }
@@ -212,7 +218,7 @@ std::vector<FaultCase> FaultCases()
              EXPECT_FALSE(FileExists(f.Import()));
          },
          [](LaunchFault& f) { PointTempAt(f.temp); }},
-        {"OutputHeldByAnotherProcess", kResultOpen, [](LaunchFault& f) { f.HoldOutput(); },
+        {"OutputHeldAndEveryNumberedNameTaken", kResultOpen, [](LaunchFault& f) { f.TakeEveryName(); },
          [](LaunchFault& f) { EXPECT_TRUE(f.host.requests.empty()); }, [](LaunchFault& f) { f.ReleaseOutput(); }},
         {"NewProcFails", kResultMemory, [](LaunchFault& f) { f.host.UseSuite(SuiteVariant::NewFails); },
          [](LaunchFault& f) {

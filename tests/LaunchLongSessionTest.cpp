@@ -245,6 +245,7 @@ protected:
         SCOPED_TRACE("export " + std::to_string(index) + ": " + c.name);
         ArrangeSettings(c.settings);
         DeleteFileA(ReportPath(install).c_str());
+        AgePastHandOffWindow(ImportFolder(temp)); // the file before was handed over: it goes
         host.requests.clear();
         host.progress.clear();
         host.cancelAtRequest = c.cancelAt;

@@ -18,6 +18,7 @@
 #include "StandInEnv.h"
 #include "TestEnv.h"
 #include "Variant.h"
+#include "handoff/HandOffWindow.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ TEST_P(LaunchMessage, ComesWithItsFailureOnlyWhenTheHostGivesABuffer)
 
     host.GiveErrorBuffer();
     host.requests.clear(); // the faults count the requests of one export
+    DateLastWrite(Image(), -(kHandOffWindowSeconds + 60)); // what the first left goes, if it can
     int16_t result = host.Export();
     if (c.message) {
         std::string expected = c.message(*this);
@@ -216,9 +218,12 @@ std::vector<MessageCase> MessageCases()
          },
          nullptr},
 
+        // The numbered names are taken by exports within their window, so the name itself is the one
+        // that fails.
         {"OutputHeldByAnotherProgram", kResultOpen,
          [](LaunchMessage& f) {
              CreateDirectoryA(f.Import().c_str(), nullptr);
+             TakeNumberedNames(f.Import(), "Sunset", ".ppm");
              f.holder = HoldFile(f.Image(), kHoldEvent);
              ASSERT_NE(f.holder.process, nullptr);
          },
@@ -404,11 +409,16 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     PointTempAt(temp);
     std::string image = temp + importName;
     ASSERT_EQ(image.size(), 259u);
+    // Each export after the hand-off window of the one before, so that the name stays Sunset.ppm.
+    auto ExportAgain = [&] {
+        AgePastHandOffWindow(temp + "\\LumivastImport");
+        return host.Export();
+    };
     std::string settings = ProfileFolder() + "\\" LUMIVAST_PRODUCT "\\Plugin.ini";
 
-    EXPECT_EQ(host.Export(), kResultLaunch);
+    EXPECT_EQ(ExportAgain(), kResultLaunch);
     host.GiveErrorBuffer();
-    ASSERT_EQ(host.Export(), kResultReportString);
+    ASSERT_EQ(ExportAgain(), kResultReportString);
     std::string text = FullMessage(host);
     std::string start = kProduct + " was not found: " + settings + " does not exist. Install " + kProduct +
                         " again. The exported image is ";
@@ -419,9 +429,9 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     std::string install = FolderOnDriveC("long install", 519 - 5 - image.size() - executableName.size());
     WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
     host.record.errorString = nullptr;
-    EXPECT_EQ(host.Export(), kResultLaunch);
+    EXPECT_EQ(ExportAgain(), kResultLaunch);
     host.GiveErrorBuffer();
-    ASSERT_EQ(host.Export(), kResultReportString);
+    ASSERT_EQ(ExportAgain(), kResultReportString);
     text = FullMessage(host);
     std::string before = kProduct + " could not be started: the command line for ";
     std::string between = " and the image would have 519 characters, more than 518. Use a shorter installation or "

@@ -48,6 +48,13 @@ protected:
 
     std::string ImagePath() const { return ImportFolder(temp) + "\\Sunset.ppm"; }
 
+    // Each export comes after the hand-off window of the one before, whose image it replaces.
+    int16_t Export()
+    {
+        AgePastHandOffWindow(ImportFolder(temp));
+        return host.Export();
+    }
+
     void ExpectCompleteImage() const
     {
         std::string bytes = ReadWholeFile(ImagePath());
@@ -64,7 +71,7 @@ TEST_F(Launch, WholeExportStartsTheApplicationWithTheImage)
     WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
     host.image.Set<uint8_t>(0, 0, 0, 200);
 
-    ASSERT_EQ(0, host.Export());
+    ASSERT_EQ(0, Export());
 
     Report report = WaitForReport(install);
     ASSERT_FALSE(report.empty());
@@ -109,7 +116,7 @@ TEST_F(Launch, InstallationFolderIsUsedHoweverItsSeparatorsAreWritten)
         SCOPED_TRACE(c.value);
         DeleteFileA(ReportPath(install).c_str());
         WriteSettings(LUMIVAST_PRODUCT, SettingsFor(c.value));
-        ASSERT_EQ(0, host.Export());
+        ASSERT_EQ(0, Export());
         Report report = WaitForReport(install);
         EXPECT_EQ(c.executable, report["argument-0"]);
         EXPECT_EQ("2", report["argument-count"]);
@@ -128,7 +135,7 @@ TEST_F(Launch, DocumentNamedAfterADeviceReachesTheApplicationWhole)
         SCOPED_TRACE(device);
         DeleteFileA(ReportPath(install).c_str());
         host.SetDocumentName(device + ".psd");
-        ASSERT_EQ(0, host.Export());
+        ASSERT_EQ(0, Export());
         std::string image = ImportFolder(temp) + "\\_" + device + ".ppm";
         Report report = WaitForReport(install);
         EXPECT_EQ(image, report["argument-1"]);
@@ -143,9 +150,10 @@ TEST_F(Launch, SettingsOfTheOtherVersionOnlyStartNothing)
 {
     std::string install = InstallStandIn("installed");
     WriteSettings(OtherProduct(), SettingsFor(install));
-    EXPECT_EQ(kResultLaunch, host.Export());
+    StartWatch watch;
+    EXPECT_EQ(kResultLaunch, Export());
     ExpectCompleteImage();
-    EXPECT_TRUE(NoReportAppears({install}));
+    EXPECT_TRUE(watch.NoneStarted({install}));
 }
 
 // Each of these would start the stand-in somewhere if the module took the value as it stands.
@@ -184,18 +192,19 @@ TEST_F(Launch, UnusableSettingsStartNothingAndKeepTheImage)
         {"rooted without a drive, with slashes", rootedWithSlash.c_str()},
         {"empty folder", "[General]\r\nApplicationPath=\r\n"},
     };
+    StartWatch watch;
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
         RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
         if (c.settings != nullptr) {
             WriteSettings(LUMIVAST_PRODUCT, c.settings);
         }
-        EXPECT_EQ(kResultLaunch, host.Export());
+        EXPECT_EQ(kResultLaunch, Export());
         ExpectCompleteImage();
     }
     SetCurrentDirectoryA(previousFolder);
     // The empty folder would find the stand-in beside this program.
-    EXPECT_TRUE(NoReportAppears({install, BinFolder()}));
+    EXPECT_TRUE(watch.NoneStarted({install, BinFolder()}));
 }
 
 // The image path is 259 characters long; the installation folder decides the line's length.
@@ -215,15 +224,16 @@ TEST_F(Launch, CommandLineThatWouldNotFitIsRefusedNotCut)
                   (install + "\\" LUMIVAST_EXECUTABLE_NAME).c_str(), FALSE);
         WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
         if (lineLength == 518) {
-            ASSERT_EQ(0, host.Export());
+            ASSERT_EQ(0, Export());
             Report report = WaitForReport(install);
             EXPECT_EQ(lineLength, report["command-line"].size());
             EXPECT_EQ(ImagePath(), report["argument-1"]);
             EXPECT_EQ("ok", report["result"]);
         } else {
-            EXPECT_EQ(kResultLaunch, host.Export());
+            StartWatch watch;
+            EXPECT_EQ(kResultLaunch, Export());
             ExpectCompleteImage();
-            EXPECT_TRUE(NoReportAppears({install}));
+            EXPECT_TRUE(watch.NoneStarted({install}));
         }
     }
 }
@@ -233,9 +243,10 @@ TEST_F(Launch, FailedExportStartsNothing)
     std::string install = InstallStandIn("Lumivast install");
     WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
     ASSERT_TRUE(RemoveLink(ImagePath())); // Wine cannot delete a link that an earlier run left
+    StartWatch watch;
 
     host.cancelAtRequest = 0;
-    EXPECT_EQ(kResultCancel, host.Export());
+    EXPECT_EQ(kResultCancel, Export());
     host.cancelAtRequest = -1;
 
     // The output name is a link to /dev/full, held open without delete sharing so that the
@@ -244,9 +255,9 @@ TEST_F(Launch, FailedExportStartsNothing)
     HANDLE held = CreateFileA(ImagePath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
-    EXPECT_EQ(kResultWrite, host.Export());
+    EXPECT_EQ(kResultWrite, Export());
     CloseHandle(held);
     EXPECT_TRUE(RemoveLink(ImagePath()));
 
-    EXPECT_TRUE(NoReportAppears({install}));
+    EXPECT_TRUE(watch.NoneStarted({install}));
 }

@@ -13,6 +13,7 @@
 #include "entry/ExportContext.h"
 #include "export/FileDescriptor.h"
 #include "export/NetpbmWriter.h"
+#include "handoff/HandOffWindow.h"
 
 namespace {
 
@@ -67,16 +68,41 @@ TEST_F(NetpbmWriter, OpenCreatesTheFileAndCloseGivesItUp)
     EXPECT_EQ(ReadWholeFile(path), "");
 }
 
-TEST_F(NetpbmWriter, OpenCutsAnExistingFileToLengthZero)
+// An earlier export's file of the name is replaced once its hand-off window is over; within it,
+// the new image takes the next free name and the earlier one stays whole.
+TEST_F(NetpbmWriter, OpenReplacesAClosedFileOnlyOutsideTheHandOffWindow)
 {
-    WriteWholeFile(path, "an earlier export's much longer content");
-    ASSERT_EQ(OpenOutputFile(&context), 0);
-    EXPECT_EQ(FileLength(context.fileDescriptor), 0u);
-    ASSERT_EQ(WriteText(&context, "new"), 0);
-    EXPECT_EQ(Written(), "new");
+    struct Case {
+        const char* name;
+        int64_t age; // seconds before now
+        bool replaced;
+    } cases[] = {
+        {"older than the window", kHandOffWindowSeconds + 60, true},
+        {"within the window", kHandOffWindowSeconds - 60, false},
+        {"just written", 0, false},
+        {"dated in the future", -24 * 3600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPath(path);
+        DeleteFileA((folder + "\\out-2.ppm").c_str());
+        WriteWholeFile(path, "an earlier export's much longer content");
+        ASSERT_TRUE(DateLastWrite(path, -c.age));
+        ASSERT_EQ(OpenOutputFile(&context), 0);
+        EXPECT_EQ(FileLength(context.fileDescriptor), 0u);
+        ASSERT_EQ(WriteText(&context, "new"), 0);
+        EXPECT_EQ(CloseOutputFile(&context), 0);
+        std::string taken = c.replaced ? path : folder + "\\out-2.ppm";
+        EXPECT_EQ(context.outputPath, taken);
+        EXPECT_EQ(ReadWholeFile(taken), "new");
+        if (!c.replaced) {
+            EXPECT_EQ(ReadWholeFile(path), "an earlier export's much longer content");
+        }
+    }
 }
 
-// Another export of the same name, in another host process, must not write into this file.
+// Another export of the same name, in another host process, must not write into this file: it
+// gets a file of its own.
 TEST_F(NetpbmWriter, OpenLetsOthersReadTheFileButNotWriteIt)
 {
     ASSERT_EQ(OpenOutputFile(&context), 0);
@@ -91,11 +117,15 @@ TEST_F(NetpbmWriter, OpenLetsOthersReadTheFileButNotWriteIt)
     if (writer != INVALID_HANDLE_VALUE) {
         CloseHandle(writer);
     }
+    ASSERT_TRUE(DateLastWrite(path, -(kHandOffWindowSeconds + 60))); // held, it is not replaced even so
 
     ExportContext second = context;
-    EXPECT_EQ(OpenOutputFile(&second), kResultOpen);
-    EXPECT_EQ(second.fileDescriptor, -1);
+    ASSERT_EQ(OpenOutputFile(&second), 0);
+    EXPECT_EQ(second.outputPath, folder + "\\out-2.ppm");
+    ASSERT_EQ(WriteText(&second, "second"), 0);
+    EXPECT_EQ(CloseOutputFile(&second), 0);
     EXPECT_EQ(Written(), "first");
+    EXPECT_EQ(ReadWholeFile(folder + "\\out-2.ppm"), "second");
 }
 
 TEST_F(NetpbmWriter, FileThatCannotBeOpenedGivesOpenError)
@@ -105,20 +135,23 @@ TEST_F(NetpbmWriter, FileThatCannotBeOpenedGivesOpenError)
     EXPECT_EQ(OpenOutputFile(&context), kResultOpen);
     EXPECT_EQ(context.fileDescriptor, -1);
 
+    // Held, and every numbered name taken by an export within its window.
     SetPath(path);
     WriteWholeFile(path, "held");
+    TakeNumberedNames(folder, "out", ".ppm");
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_EQ(OpenOutputFile(&context), kResultOpen);
     EXPECT_EQ(context.fileDescriptor, -1);
+    EXPECT_EQ(context.outputPath, path);
     CloseHandle(held);
     EXPECT_EQ(ReadWholeFile(path), "held");
+    EXPECT_FALSE(FileExists(folder + "\\out-100.ppm"));
 }
 
 TEST_F(NetpbmWriter, RefusedWriteGivesWriteError)
 {
-    SetPath("Z:\\dev\\full");
-    ASSERT_EQ(OpenOutputFile(&context), 0);
+    ASSERT_TRUE(FileOpen(context.fileDescriptor, "Z:\\dev\\full", true, true));
     EXPECT_EQ(WriteText(&context, "P6\n"), kResultWrite);
     EXPECT_EQ(WriteHeader(&context), kResultWrite);
     EXPECT_EQ(CloseOutputFile(&context), 0);

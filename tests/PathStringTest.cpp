@@ -157,6 +157,8 @@ TEST(FileSystem, DeleteFilesInFolderPassesOverAHeldFileAndKeepsSubFolders)
     }
     CreateFolder(folder + "\\sub");
     WriteWholeFile(folder + "\\sub\\inner.ppm", "x");
+    AgePastHandOffWindow(folder);
+    AgePastHandOffWindow(folder + "\\sub");
     HANDLE held = CreateFileA((folder + "\\held.ppm").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
@@ -226,6 +228,7 @@ TEST(FileSystem, OnlyTheImagesOfThePluginAreDeletedFromARedirectedFolder)
         WriteWholeFile(folder + "\\" + name, "x");
     }
     CreateDirectoryA((folder + "\\sub.ppm").c_str(), nullptr);
+    AgePastHandOffWindow(folder);
     DeleteImagesInFolder(folder);
     EXPECT_EQ((FileList{"KEEP.PPM", "notes.txt", "photo.ppm.txt", "ppm"}), Sorted(ListFiles(folder)));
     EXPECT_TRUE(PathExists(folder + "\\sub.ppm"));

@@ -99,9 +99,11 @@ protected:
         EXPECT_EQ(ListFolder(Import()), expected);
     }
 
-    // Prepare and Start of one record, against the result and the file the rules give.
+    // Prepare and Start of one record, against the result and the file the rules give; each
+    // comes after the hand-off window of the one before, whose file the purge then deletes.
     void ExportRecordOf(const SimImage& image)
     {
+        AgePastHandOffWindow(Import());
         host.SetImage(image);
         host.requests.clear();
         host.progress.clear();
@@ -210,6 +212,7 @@ TEST_F(Sweep, RowBytesOneShortOfTheChunkOfEveryAcceptedKind)
                 host.overrideRowBytes = true;
                 host.forcedRowBytes = Capacity(planes) * planes * (depth / 8) - 1;
                 EXPECT_EQ(host.Call(kSelectorPrepare), kResultOk);
+                AgePastHandOffWindow(Import()); // the file before is purged
                 EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
                 ExpectCleanState(host);
                 EXPECT_EQ(host.requests.size(), 1u);
@@ -296,6 +299,7 @@ TEST_F(Sweep, DocumentNamesOfEveryByte)
         std::memcpy(before, host.record.filename, sizeof(before));
         CreateDirectoryA(Import().c_str(), nullptr);
         WriteWholeFile(Import() + "\\left from before.ppm", "old");
+        AgePastHandOffWindow(Import());
         EXPECT_EQ(host.Call(kSelectorPrepare), kResultOk);
         int16_t started = host.Call(kSelectorStart);
         ExpectCleanState(host);

@@ -19,6 +19,7 @@
 #include "StringTable.h"
 #include "TestEnv.h"
 #include "Variant.h"
+#include "handoff/HandOffWindow.h"
 #include "handoff/MessageText.h"
 #include "host/Warning.h"
 #include "resources/StringIds.h"
@@ -104,6 +105,7 @@ protected:
     {
         EXPECT_EQ(host.Export(), code);
         host.GiveErrorBuffer();
+        DateLastWrite(Image(), -(kHandOffWindowSeconds + 60)); // what the first left goes, if it can
         EXPECT_EQ(host.Export(), kResultReportString);
         EXPECT_TRUE(host.ErrorBufferUntouchedFrom(1 + host.ErrorText().size()));
         return host.ErrorText();
@@ -153,6 +155,7 @@ TEST_F(LanguageRun, RefusedModeNamesTheModeAndTheMenuOfTheLanguage)
 TEST_F(LanguageRun, HeldOutputFile)
 {
     CreateDirectoryA((temp + "\\LumivastImport").c_str(), nullptr);
+    TakeNumberedNames(temp + "\\LumivastImport", "Sunset", ".ppm");
     holder = HoldFile(Image(), "LanguageRunTest hold");
     ASSERT_NE(holder.process, nullptr);
     std::string words = SystemWords(ERROR_SHARING_VIOLATION, language, Table(LUMIVAST_TEXT_SYSTEM_INSERT));

@@ -121,3 +121,36 @@ TEST(OutputNameBounds, BaseIsNeverCutToADeviceName)
         EXPECT_EQ(c.fitted, name) << c.name << " with room for " << c.room;
     }
 }
+
+// The number goes before the extension; a path at the limit gives up characters of its base for
+// it, never the number, and a folder ending in a double-byte character whose second byte is
+// 0x5C keeps its separator.
+TEST(OutputNameBounds, NumberedPathKeepsItsNumberWithinTheLimit)
+{
+    struct NumberCase {
+        PathString path;
+        unsigned number;
+        CodePage codePage;
+        const char* numbered; // nullptr: refused
+    };
+    const PathString atLimit = PathString(259 - 1 - 10, 'f'); // with "\Sunset.ppm": 259 characters
+    const std::vector<NumberCase> cases = {
+        {"C:\\Temp\\LumivastImport\\Sunset.ppm", 2, kSingleByte, "C:\\Temp\\LumivastImport\\Sunset-2.ppm"},
+        {"C:\\Temp\\LumivastImport\\Sunset.pfm", 10, kSingleByte, "C:\\Temp\\LumivastImport\\Sunset-10.pfm"},
+        {"C:\\Temp\\LumivastImport\\Sunset-2.ppm", 3, kSingleByte, "C:\\Temp\\LumivastImport\\Sunset-2-3.ppm"},
+        {PathString(259 - 1 - 5, 'f') + "\\S.ppm", 2, kSingleByte, nullptr},
+        {"C:\\\x95\x5C\\Sunset.ppm", 2, CodePage932(), "C:\\\x95\x5C\\Sunset-2.ppm"},
+        {"C:\\\xA5\x5C\\CONSOLE.ppm", 2, CodePage950(), "C:\\\xA5\x5C\\CONSOLE-2.ppm"},
+    };
+    for (const NumberCase& c : cases) {
+        PathString numbered = "untouched";
+        bool made = NumberedOutputPath(c.path, c.number, numbered, c.codePage);
+        EXPECT_EQ(c.numbered != nullptr, made) << c.path;
+        EXPECT_EQ(c.numbered != nullptr ? c.numbered : "untouched", numbered) << c.path;
+    }
+    PathString cut;
+    ASSERT_TRUE(NumberedOutputPath(atLimit + "\\Sunset.ppm", 2, cut, kSingleByte));
+    EXPECT_EQ(atLimit + "\\Suns-2.ppm", cut);
+    ASSERT_TRUE(NumberedOutputPath(atLimit + "\\CONSOLE.ppm", 12, cut, kSingleByte));
+    EXPECT_EQ(atLimit + "\\CON-12.ppm", cut); // not a device's name: the number follows
+}

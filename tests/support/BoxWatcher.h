@@ -102,7 +102,7 @@ private:
                 Sleep(20);
                 continue;
             }
-            Sleep(50); // let the box finish its layout
+            // Visible only once its initialisation has laid it out: nothing to wait for.
             self->seen.push_back(Read(box));
             PostMessageA(box, WM_COMMAND, IDOK, 0);
             while (IsWindow(box) && GetTickCount() < deadline) {

@@ -1,6 +1,7 @@
 #include "StandInEnv.h"
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include "TestEnv.h"
 #include "Variant.h"
@@ -17,6 +18,29 @@ Report ParseReport(const std::string& text)
         report[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return report;
+}
+
+// A process id with its creation time, as ids are used again.
+std::set<std::pair<DWORD, unsigned long long>> StandInsOfThisProcess()
+{
+    std::set<std::pair<DWORD, unsigned long long>> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ParentProcessID != GetCurrentProcessId() ||
+            lstrcmpiA(entry.szExeFile, LUMIVAST_EXECUTABLE_NAME) != 0) {
+            continue;
+        }
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        FILETIME created{}, exited, kernel, user;
+        GetProcessTimes(process, &created, &exited, &kernel, &user);
+        CloseHandle(process);
+        found.insert({entry.th32ProcessID, (static_cast<unsigned long long>(created.dwHighDateTime) << 32) |
+                                               created.dwLowDateTime});
+    }
+    CloseHandle(snapshot);
+    return found;
 }
 
 } // namespace
@@ -69,11 +93,17 @@ Report WaitForReport(const std::string& folder, DWORD timeoutMs)
     return {};
 }
 
-bool NoReportAppears(const std::vector<std::string>& folders)
+StartWatch::StartWatch() : before_(StandInsOfThisProcess()) {}
+
+bool StartWatch::NoneStarted(const std::vector<std::string>& folders) const
 {
-    Sleep(kNoStartWaitMs);
     for (const std::string& folder : folders) {
         if (FileExists(ReportPath(folder))) {
+            return false;
+        }
+    }
+    for (const auto& process : StandInsOfThisProcess()) {
+        if (before_.count(process) == 0) {
             return false;
         }
     }

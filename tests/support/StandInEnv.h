@@ -6,14 +6,14 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 using Report = std::map<std::string, std::string>;
 
-// The stand-in needs a moment to start; a start that did not happen shows as no report.
+// Only turns a stand-in that never reports into a failure.
 constexpr DWORD kReportTimeoutMs = 30000;
-constexpr DWORD kNoStartWaitMs = 3000;
 
 // The profile folder of this Wine prefix, never a real user's.
 std::string ProfileFolder();
@@ -24,6 +24,18 @@ std::string InstallStandIn(const std::string& name);
 std::string ReportPath(const std::string& folder);
 // The stand-in's report from that folder, or an empty one when none came in time.
 Report WaitForReport(const std::string& folder, DWORD timeoutMs = kReportTimeoutMs);
-bool NoReportAppears(const std::vector<std::string>& folders);
+
+// The stand-ins this process has started so far. The module's CreateProcess returns only once
+// the new process exists, so a stand-in that an export started is, when the export is back,
+// either still running or done with its report: none can come later.
+class StartWatch {
+public:
+    StartWatch();
+    // No stand-in started since, none running and none that reported into the folders.
+    bool NoneStarted(const std::vector<std::string>& folders) const;
+
+private:
+    std::set<std::pair<DWORD, unsigned long long>> before_;
+};
 
 #endif

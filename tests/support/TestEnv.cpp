@@ -6,6 +6,8 @@
 #include <vector>
 #include <sstream>
 
+#include "handoff/HandOffWindow.h"
+
 namespace {
 
 constexpr size_t kComponentLength = 200;
@@ -155,6 +157,46 @@ void WriteWholeFile(const std::string& path, const std::string& bytes)
 bool FileExists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool DateLastWrite(const std::string& path, int64_t secondsFromNow)
+{
+    constexpr int64_t kTicksPerSecond = 10000000;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ticks{{now.dwLowDateTime, now.dwHighDateTime}};
+    ticks.QuadPart = static_cast<ULONGLONG>(static_cast<int64_t>(ticks.QuadPart) + secondsFromNow * kTicksPerSecond);
+    FILETIME dated{ticks.LowPart, ticks.HighPart};
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    bool set = SetFileTime(file, nullptr, nullptr, &dated);
+    CloseHandle(file);
+    return set;
+}
+
+void AgePastHandOffWindow(const std::string& folder)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            DateLastWrite(folder + "\\" + entry.cFileName, -(kHandOffWindowSeconds + 60));
+        }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+}
+
+void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension)
+{
+    for (int number = 2; number <= 99; ++number) {
+        WriteWholeFile(folder + "\\" + base + "-" + std::to_string(number) + extension, "recent");
+    }
 }
 
 // Done when the Unix program has ended: a removal still under way cannot then take the new link.

@@ -2,6 +2,7 @@
 #ifndef LUMIVAST_TEST_ENV_H
 #define LUMIVAST_TEST_ENV_H
 
+#include <cstdint>
 #include <string>
 
 // The build tree's folder as a Windows path, without a trailing backslash.
@@ -26,6 +27,14 @@ std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 void RemoveTree(const std::string& path);
+// Dates the file's last write this many seconds from now (negative: in the past).
+bool DateLastWrite(const std::string& path, int64_t secondsFromNow);
+// Dates every file in the folder before the hand-off window, as if its application had opened it
+// long ago: the next export deletes or replaces it.
+void AgePastHandOffWindow(const std::string& folder);
+// Files of exports within their window under every numbered form of the name (Sunset-2.ppm to
+// Sunset-99.ppm for "Sunset", ".ppm"), so that only the name itself is left to an export.
+void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension);
 
 // Makes the path a symbolic link to /dev/full, from the Linux side: it opens for writing and
 // every write fails. Wine itself cannot delete such a link; RemoveLink can.

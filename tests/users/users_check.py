@@ -25,7 +25,7 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "lumivast-host", "scripts"))
 from host_check import Check  # noqa: E402
-from wine_host import WINE_ENV, selector_meanings, selector_results, windows_path  # noqa: E402
+from wine_host import WINE_ENV, application_started, selector_meanings, selector_results, windows_path  # noqa: E402
 
 # Each user's prefix; the names' bytes in their own code pages matter: 十 is 8F 5C in 932, 許
 # B3 5C and 功 A5 5C in 950, so that a path that ends in them seems to end in a backslash.
@@ -208,6 +208,15 @@ class Redirect:
         return faults
 
 
+def age_past_hand_off_window(folder):
+    """Every case after the hand-off window of the one before, whose file the purge then deletes,
+    so that each export keeps its document's name."""
+    if os.path.isdir(folder):
+        for entry in os.scandir(folder):
+            if entry.is_file(follow_symlinks=False):
+                os.utime(entry.path, (time.time() - 86400,) * 2)
+
+
 def run_case(check, prefix, case, module, image, expected):
     label = "%s, %s:" % (case.name, module.tree)
     code_page = CODE_PAGES[case.locale]
@@ -220,6 +229,7 @@ def run_case(check, prefix, case, module, image, expected):
     redirect = Redirect(prefix, import_folder) if case.link else None
     if redirect:
         redirect.arrange()
+    age_past_hand_off_window(import_folder)
     report_path = os.path.join(prefix.app_folder(module), "launch-report.txt")
     if os.path.exists(report_path):
         os.remove(report_path)
@@ -238,7 +248,8 @@ def run_case(check, prefix, case, module, image, expected):
         check.expect(label + " Start gives -30904", results.get("Start") == -30904, text)
         check.expect(label + " with the message", selector_meanings(text).get("Start") == message,
                      "%r, expected %r" % (selector_meanings(text).get("Start"), message))
-        check.expect(label + " nothing is started", read_report(report_path, 2) == {})
+        program = "C:\\%s\\%s\\%s.exe" % (module.program_files, module.product, module.product)
+        check.expect(label + " nothing is started", not application_started(program, prefix.path, report_path))
         return
     check.expect(label + " every selector gives 0", code == 0 and results == {"Prepare": 0, "Start": 0, "Finish": 0},
                  text)
@@ -248,8 +259,9 @@ def run_case(check, prefix, case, module, image, expected):
                  "%s: %s" % (exported, "missing" if data is None else "%d bytes" % len(data)))
     check.expect(label + " the host reports the file truthfully",
                  "?" not in text and (" (%d bytes)\n" % len(expected)) in text, text)
-    # The module starts the application and does not wait for it; without a start, no report.
-    report = read_report(report_path, 60 if results.get("Start") == 0 else 2)
+    # The module starts the application and does not wait for it; the limit only ends a wait for
+    # one that never reports.
+    report = read_report(report_path, 60)
     argument = report.get("argument-1", "")
     long_path = "%s\\LumivastImport\\%s" % (temp, case.output)
     check.expect(label + " the application is started with a path without '?'",

@@ -4,6 +4,7 @@
 
 #include "tools/lumivast-host/CancelKey.h"
 #include "tools/lumivast-host/ConsoleProgress.h"
+#include "tools/lumivast-host/HoldPoint.h"
 #include "tools/hostkit/ChunkServer.h"
 #include "tools/hostkit/HandleBlocks.h"
 #include "tools/hostkit/HostRecord.h"
@@ -16,8 +17,13 @@ HostSession* activeSession = nullptr;
 
 constexpr int32_t kHostMaxData = 1 << 24;
 
+constexpr int16_t kNeverReleased = -1;
+
 int16_t AdvanceState()
 {
+    if (!PassHoldPoint(activeSession->record.theRect32.top)) {
+        return kNeverReleased;
+    }
     return ServeChunk(activeSession->image, activeSession->record, activeSession->served);
 }
 

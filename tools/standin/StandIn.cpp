@@ -16,10 +16,14 @@
 //     image-expected-bytes=  header + width x height x 6 (P6) or x 12 (PF)
 //     image-bytes=      the file's size
 //     image-complete=   yes when the size is exactly the expected one
+//     image-digest=     64-bit FNV-1a of the bytes read, as 16 hex digits
 //     preview=          the path of launch-preview.png, or empty when none was written
 //     result=           ok, or what went wrong
 //   launch-preview.png  the image as 8-bit RGB (top byte of each 16-bit sample, float samples
 //                       clamped to 0..1), written whenever the image is complete.
+//   launch-held.txt     with LUMIVAST_STANDIN_HOLD set: written once it has started; it then
+//                       waits for launch-release.txt next to itself before it opens the image,
+//                       as a real application takes its time to start.
 // The image is argument 1; further arguments are recorded and otherwise ignored. The exit code
 // is 0 when the result is ok, else 1. The application reads its command line as UTF-16 and
 // opens the image with the wide calls, as the real one does, so a path that the ANSI code page
@@ -33,6 +37,8 @@
 
 #include "NetpbmImage.h"
 #include "PngFile.h"
+#include "tools/hostkit/Digest.h"
+#include "tools/hostkit/Marker.h"
 
 namespace {
 
@@ -88,6 +94,15 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes)
     return file.good();
 }
 
+// False when the test that holds it never lets it go on.
+bool PassHold(const std::string& folder)
+{
+    if (GetEnvironmentVariableA("LUMIVAST_STANDIN_HOLD", nullptr, 0) == 0) {
+        return true;
+    }
+    return WriteMarker(folder + "launch-held.txt") && WaitForMarker(folder + "launch-release.txt");
+}
+
 const char* YesNo(bool value)
 {
     return value ? "yes" : "no";
@@ -110,7 +125,7 @@ std::string ExamineImage(const std::wstring& imagePath, const std::string& folde
     report << "image-format=" << image.format << "\nimage-width=" << image.width << "\nimage-height=" << image.height
            << "\nimage-scale=" << image.scale << "\nimage-header-bytes=" << image.headerBytes
            << "\nimage-expected-bytes=" << image.expectedBytes << "\nimage-bytes=" << bytes.size()
-           << "\nimage-complete=" << YesNo(complete) << "\n";
+           << "\nimage-complete=" << YesNo(complete) << "\nimage-digest=" << Digest(bytes) << "\n";
     std::string preview = folder + "launch-preview.png";
     bool previewWritten = complete && WriteFileBytes(preview, EncodePng(image.width, image.height, ToRgb8(bytes, image)));
     report << "preview=" << (previewWritten ? preview : "") << "\n";
@@ -135,7 +150,12 @@ int main()
     for (int index = 0; index < argc; ++index) {
         report << "argument-" << index << "=" << Utf8(argv[index]) << "\n";
     }
-    std::string result = argc < 2 ? "no image argument" : ExamineImage(argv[1], folder, report);
+    std::string result = "no image argument";
+    if (!PassHold(folder)) {
+        result = "never released";
+    } else if (argc >= 2) {
+        result = ExamineImage(argv[1], folder, report);
+    }
     LocalFree(argv);
     report << "result=" << result << "\n";
     std::string partial = folder + "launch-report.tmp";

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""Two exports at once: two host programs, each with its module, share one import folder.
+"""Exports in quick succession and at once: two host programs, each with its module, share one import folder.
 
-Both are started together, many rounds. With different document names both files are complete
-and both applications start. With the same name one export writes the file whole and starts its
-application; the other fails to open it (-23, which comes as -30904 with the module's message
-since the host gives a text buffer), writes nothing into that file and starts nothing.
+Each application is the stand-in, held after it starts until the check lets it open its image, as
+a real one takes seconds to start; a host can be held too, before its first row or after some rows,
+while the other exports. So every case puts its events in the order it checks, by waiting for
+each one, through both modules each way round: the next document while the first one's
+application is still starting, the same name from the other bitness, and two writers of one name
+at once. Each application must open the image of its own export, whole (its digest), and each
+export gets a file of its own: the document's name, or the next free numbered one.
 """
 import argparse
 import glob
-import hashlib
 import os
 import shutil
 import struct
@@ -20,38 +22,24 @@ import numpy as np
 
 from host_check import Check, install_standin, wait_for_report
 from netpbm_files import write_pam
-from wine_host import WINE_ENV, require_prefix, selector_meanings, selector_results, windows_path
+from wine_host import WINE_ENV, require_prefix, selector_results, windows_path
 
 RUNNERS = {0x8664: "/usr/lib/wine/wine64", 0x14C: "/usr/lib/wine/wine"}
-# Long enough to write that both exports overlap although Wine starts each at its own pace.
-HEIGHT = 4000
-WIDTHS = (6000, 5999)
+# Only turns a side that never comes into a failure.
+GIVE_UP_SECONDS = 300
+WIDTH, HEIGHT = 40, 24
 
 
 class Side:
-    """One bin folder: its host program, its module and the application that the module starts."""
+    """One bin folder: its host program, its module and the Lumivast version that the module starts."""
 
-    def __init__(self, bin_folder, work, index):
+    def __init__(self, bin_folder):
         self.bin = bin_folder
         self.module = os.path.basename(glob.glob(os.path.join(bin_folder, "Lumivast*_PH6_*.8be"))[0])
         self.version = self.module[len("Lumivast")]
-        host = os.path.join(bin_folder, "lumivast-host.exe")
-        self.runner = RUNNERS[machine(host)]
-        self.host = host
-        self.app = os.path.join(work, "app%d" % index)
-        self.image = os.path.join(work, "image%d.pam" % index)
-        samples = np.random.default_rng(index).integers(0, 256, size=(HEIGHT, WIDTHS[index], 3))
-        write_pam(self.image, samples, 255)
-        header = b"P6\n%d\n%d\n65535\n" % (WIDTHS[index], HEIGHT)
-        self.expected = hashlib.sha256(header + (samples * 257).astype(">u2").tobytes()).hexdigest()
+        self.host = os.path.join(bin_folder, "lumivast-host.exe")
+        self.runner = RUNNERS[machine(self.host)]
         self.name = "Lumivast %s" % self.version
-
-    def report(self):
-        return os.path.join(self.app, "launch-report.txt")
-
-    def command(self, document, temp):
-        return [self.runner, self.host, "--module", windows_path(os.path.join(self.bin, self.module)),
-                "--document-name", document, "--temp", windows_path(temp), windows_path(self.image)]
 
 
 def machine(path):
@@ -62,99 +50,147 @@ def machine(path):
         return struct.unpack("<H", f.read(2))[0]
 
 
-def digest(path):
-    if not os.path.exists(path):
-        return None
-    sha = hashlib.sha256()
-    with open(path, "rb") as f:
-        for block in iter(lambda: f.read(1 << 20), b""):
-            sha.update(block)
-    return sha.hexdigest()
+def fnv1a64(data):
+    """The stand-in's image-digest."""
+    value = 14695981039346656037
+    for byte in data:
+        value = ((value ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % value
 
 
-def export_together(sides, documents, temp, round_):
-    """Both hosts started at once, in turns the one or the other first; each one's Start result and
-    what it means (the module's own message for -30904)."""
-    for side in sides:
-        if os.path.exists(side.report()):
-            os.remove(side.report())
-    env = dict(os.environ, **WINE_ENV)
-    order = [0, 1] if round_ % 2 == 0 else [1, 0]
-    hosts = {}
-    for index in order:
-        hosts[index] = subprocess.Popen(sides[index].command(documents[index], temp), stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, env=env)
-    outputs = [hosts[index].communicate(timeout=300)[0] for index in (0, 1)]
-    return ([selector_results(out).get("Start") for out in outputs],
-            [selector_meanings(out).get("Start", "") for out in outputs])
+def wait_for_file(path):
+    deadline = time.monotonic() + GIVE_UP_SECONDS
+    while not os.path.exists(path):
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
 
 
-def imported(temp, document):
-    return os.path.join(temp, "LumivastImport", os.path.splitext(document)[0] + ".ppm")
+class Export:
+    """One export: its image, its own application folder, and the host program running it."""
 
+    def __init__(self, case, side, document, hold_row=None):
+        self.case = case
+        self.side = side
+        self.document = document
+        index = len(case.exports)
+        case.exports.append(self)
+        self.app = os.path.join(case.folder, "app%d" % index)
+        self.image = os.path.join(case.folder, "image%d.pam" % index)
+        samples = np.random.default_rng(index + 7 * case.number).integers(0, 256, size=(HEIGHT, WIDTH, 3))
+        write_pam(self.image, samples, 255)
+        header = b"P6\n%d\n%d\n65535\n" % (WIDTH, HEIGHT)
+        self.expected = fnv1a64(header + (samples * 257).astype(">u2").tobytes())
+        self.held = os.path.join(case.folder, "host%d-held" % index)
+        self.release = os.path.join(case.folder, "host%d-release" % index)
+        self.output = os.path.join(case.folder, "host%d.txt" % index)
+        self.hold_row = hold_row
+        self.host = None
 
-def check_different_names(check, sides, temp, rounds):
-    documents = ("First.psd", "Second.psd")
-    for round_ in range(rounds):
-        starts, _ = export_together(sides, documents, temp, round_)
-        label = "different names, round %d" % round_
-        check.expect("%s: both exports give 0" % label, starts == [0, 0], str(starts))
-        for side, document in zip(sides, documents):
-            report = wait_for_report(side.report())
-            check.expect("%s: %s starts with its file" % (label, side.name),
-                         report.get("argument-1") == windows_path(imported(temp, document)), repr(report))
-            check.expect("%s: %s finds it complete" % (label, side.name), report.get("image-complete") == "yes",
-                         repr(report))
-            check.expect("%s: %s's file is its image" % (label, side.name),
-                         digest(imported(temp, document)) == side.expected)
+    def start(self):
+        """Starts the host; the application it starts waits to be let go."""
+        install_standin(self.side, self.app)
+        env = dict(os.environ, **WINE_ENV, LUMIVAST_STANDIN_HOLD="1")
+        if self.hold_row is not None:
+            env.update(LUMIVAST_HOST_HOLD_ROW=str(self.hold_row), LUMIVAST_HOST_HELD=windows_path(self.held),
+                       LUMIVAST_HOST_RELEASE=windows_path(self.release))
+        command = [self.side.runner, self.side.host, "--module", windows_path(os.path.join(self.side.bin,
+                   self.side.module)), "--document-name", self.document, "--temp", windows_path(self.case.temp),
+                   windows_path(self.image)]
+        # To a file, not a pipe: the application inherits the host's handles and, held, would keep a
+        # pipe open after the host has ended.
+        with open(self.output, "w") as out:
+            self.host = subprocess.Popen(command, stdout=out, stderr=subprocess.DEVNULL, env=env)
 
+    def finish(self):
+        """Lets a held host go on, waits for it to end and for its application to start."""
+        if self.hold_row is not None:
+            open(self.release, "w").close()
+        self.host.wait(timeout=GIVE_UP_SECONDS)
+        with open(self.output, encoding="latin-1") as f:
+            out = f.read()
+        label = "%s: %s, %s" % (self.case.label, self.side.name, self.document)
+        self.case.check.expect("%s: Start gives 0" % label, selector_results(out).get("Start") == 0, out)
+        self.case.check.expect("%s: its application starts" % label,
+                               wait_for_file(os.path.join(self.app, "launch-held.txt")))
 
-def check_same_name(check, sides, temp, rounds):
-    path = imported(temp, "Same.psd")
-    for round_ in range(rounds):
-        starts, meanings = export_together(sides, ("Same.psd", "Same.psd"), temp, round_)
-        label = "same name, round %d" % round_
-        found = digest(path)
-        content = next((side.name for side in sides if side.expected == found), "neither image")
-        print("%s: Start gave %s; the file is %s" % (label, starts, content))
-        # The host gives a text buffer, so the open error -23 comes as -30904 with the module's message.
-        check.expect("%s: one export gives 0, the other the open error" % label, sorted(starts) == [-30904, 0],
-                     str(starts))
-        if 0 not in starts:
-            continue
-        winner = sides[starts.index(0)]
-        loser_meaning = meanings[1 - starts.index(0)]
-        check.expect("%s: the other says the file is being written by another program" % label,
-                     "cannot be opened" in loser_meaning and "Another program is writing or holds it" in loser_meaning,
-                     loser_meaning)
-        check.expect("%s: the file is the image of the export that gave 0" % label, found == winner.expected)
-        report = wait_for_report(winner.report())
-        check.expect("%s: its application finds the file complete" % label, report.get("image-complete") == "yes",
+    def expect_own_image(self, name):
+        open(os.path.join(self.app, "launch-release.txt"), "w").close()
+        report = wait_for_report(os.path.join(self.app, "launch-report.txt"), GIVE_UP_SECONDS)
+        label = "%s: %s, %s" % (self.case.label, self.side.name, self.document)
+        path = windows_path(os.path.join(self.case.temp, "LumivastImport", name))
+        check = self.case.check
+        check.expect("%s: the application gets %s" % (label, name), report.get("argument-1") == path, repr(report))
+        check.expect("%s: it finds the image complete" % label, report.get("image-complete") == "yes", repr(report))
+        check.expect("%s: it is this export's image" % label, report.get("image-digest") == self.expected,
                      repr(report))
-        time.sleep(1)
-        others = [side for side in sides if side is not winner]
-        check.expect("%s: the other starts nothing" % label, not any(os.path.exists(s.report()) for s in others))
+
+
+class Case:
+    def __init__(self, check, work, number, label):
+        self.check = check
+        self.number = number
+        self.label = label
+        self.folder = os.path.join(work, "case%d" % number)
+        self.temp = os.path.join(self.folder, "temp")
+        os.makedirs(self.temp)
+        self.exports = []
+
+
+def one_after_another(case, first_side, second_side, documents, names):
+    """The second export while the first one's application is still starting; then the
+    applications open their images, the later one first."""
+    exports = [Export(case, side, document) for side, document in zip((first_side, second_side), documents)]
+    for export in exports:
+        export.start()
+        export.finish()
+    for export, name in reversed(list(zip(exports, names))):
+        export.expect_own_image(name)
+
+
+def writers_at_once(case, first_side, second_side, hold_row):
+    """Two writers of one name: the first holds its file open, before any row or in the middle,
+    while the second exports the whole image; then the first goes on."""
+    first = Export(case, first_side, "Same.psd", hold_row)
+    second = Export(case, second_side, "Same.psd")
+    first.start()
+    case.check.expect("%s: the first host reaches its hold" % case.label, wait_for_file(first.held))
+    second.start()
+    second.finish()
+    first.finish()
+    second.expect_own_image("Same-2.ppm")
+    first.expect_own_image("Same.ppm")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bins", nargs=2, required=True, help="the bin folders of the two sides")
     parser.add_argument("--work", required=True)
-    parser.add_argument("--rounds", type=int, default=6)
     args = parser.parse_args()
     require_prefix()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
-    sides = [Side(folder, args.work, index) for index, folder in enumerate(args.bins)]
-    for side in sides:
-        install_standin(side, side.app)
-    temp = os.path.join(args.work, "temp")
-    os.makedirs(temp)
+    sides = [Side(folder) for folder in args.bins]
     check = Check()
-    check_different_names(check, sides, temp, max(1, args.rounds // 2))
-    check_same_name(check, sides, temp, args.rounds)
+    number = 0
+    for first, second in (sides, sides[::-1]):
+        pair = "%s then %s" % (first.name, second.name)
+        cases = [("next document", lambda c: one_after_another(c, first, second, ("First.psd", "Second.psd"),
+                                                                ("First.ppm", "Second.ppm"))),
+                 # The other document of the name comes from another folder.
+                 ("same name", lambda c: one_after_another(c, first, second, ("Same.psd", "C:\\Other folder\\Same.tif"),
+                                                            ("Same.ppm", "Same-2.ppm"))),
+                 ("writers at once, held before the first row", lambda c: writers_at_once(c, first, second, 0)),
+                 ("writers at once, held after 5 rows", lambda c: writers_at_once(c, first, second, 5))]
+        for label, run in cases:
+            number += 1
+            case = Case(check, args.work, number, "%s, %s" % (label, pair))
+            run(case)
+            for export in case.exports:
+                open(os.path.join(export.app, "launch-release.txt"), "a").close()  # none is left waiting
     print("%d passed, %d failed" % (check.passed, len(check.failures)))
-    shutil.rmtree(args.work)  # some 800 MB of images
+    shutil.rmtree(args.work)
     return 1 if check.failures else 0
 
 

@@ -20,7 +20,7 @@ import time
 import numpy as np
 
 from netpbm_files import write_pam, write_pnm
-from wine_host import (WINE_ENV, check_arguments, host_command, linux_path, output_file, require_prefix, run_host,
+from wine_host import (WINE_ENV, application_started, check_arguments, host_command, linux_path, output_file, require_prefix, run_host,
                        selector_results, windows_path)
 
 
@@ -185,8 +185,9 @@ def check_cancel(check, args, work, app_folder):
     complete = len(b"P6\n10000\n3000\n65535\n") + 10000 * 3000 * 6
     check.expect("the cancelled file is partial",
                  exported is not None and os.path.getsize(linux_path(exported)) < complete, stdout)
-    time.sleep(1)
-    check.expect("a cancelled export starts no application", not os.path.exists(report))
+    program = windows_path(os.path.join(app_folder, "Lumivast %s.exe" % args.version))
+    check.expect("a cancelled export starts no application",
+                 not application_started(program, os.environ["WINEPREFIX"], report))
     shutil.rmtree(temp)
     os.remove(image)
 

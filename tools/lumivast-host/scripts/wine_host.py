@@ -62,3 +62,19 @@ def output_file(stdout):
     """The exported file that the host reported, as a Windows path, or None."""
     match = re.search(r"^Output:\s+(.*) \((\d+) bytes\)$", stdout, re.M)
     return match.group(1) if match else None
+
+
+def application_started(program, prefix, report):
+    """Whether the host's module started the Windows program (its path as the module gave it) in
+    the prefix. The module's CreateProcess returns only once the new process has started, so once
+    the host has ended such a program is still running, or done and has written its report: none
+    can come later. Running, the command line that Wine gives its process names the program."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            command = open("/proc/%s/cmdline" % pid, "rb").read()
+            environment = open("/proc/%s/environ" % pid, "rb").read().split(b"\0")
+        except OSError:
+            continue  # ended meanwhile, or not ours to read
+        if program.encode().lower() in command.lower() and b"WINEPREFIX=" + prefix.encode() in environment:
+            return True
+    return os.path.exists(report)

@@ -1,0 +1,160 @@
+// Exports in quick succession: each application, started but not yet reading (the stand-in
+// waits until the test lets it go on, as a real one takes its time to start), must open the
+// image of its own export, whole, whatever the exports after it did meanwhile.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ExpectedImage.h"
+#include "SimHost.h"
+#include "StandInEnv.h"
+#include "TestEnv.h"
+#include "Variant.h"
+#include "handoff/HandOffWindow.h"
+#include "tools/hostkit/Digest.h"
+#include "tools/hostkit/Marker.h"
+
+namespace {
+
+// An export whose application is started and waits.
+struct Handed {
+    std::string install;
+    std::string expected; // the bytes of its image file
+};
+
+class LaunchHandOff : public testing::Test {
+public:
+    SimHost host;
+    std::string temp;
+    std::vector<std::string> installs;
+
+    void SetUp() override
+    {
+        RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+        temp = UseTempFolder(std::string("hand-off ") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        SetEnvironmentVariableA("LUMIVAST_STANDIN_HOLD", "1");
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& install : installs) {
+            WriteMarker(install + "\\launch-release.txt"); // none is left waiting
+        }
+        SetEnvironmentVariableA("LUMIVAST_STANDIN_HOLD", nullptr);
+        RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
+    }
+
+    std::string Import() const { return ImportFolder(temp); }
+
+    // Exports the document to a stand-in of its own; back once that one has started.
+    Handed ExportHeld(const std::string& document, const SimImage& image)
+    {
+        Handed handed{InstallStandIn("app " + std::to_string(installs.size())), ExpectedFile(image)};
+        installs.push_back(handed.install);
+        WriteSettings(LUMIVAST_PRODUCT, SettingsFor(handed.install));
+        host.SetDocumentName(document);
+        host.SetImage(image);
+        StartWatch watch;
+        EXPECT_EQ(host.Export(), 0) << document;
+        EXPECT_FALSE(watch.NoneStarted({})) << document << ": no application started";
+        EXPECT_TRUE(WaitForMarker(handed.install + "\\launch-held.txt")) << document;
+        return handed;
+    }
+
+    // Lets the stand-in open the image it was given.
+    void ExpectOwnImage(const Handed& handed, const std::string& path)
+    {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(WriteMarker(handed.install + "\\launch-release.txt"));
+        Report report = WaitForReport(handed.install);
+        EXPECT_EQ(report["argument-1"], path);
+        EXPECT_EQ(report["image-complete"], "yes");
+        EXPECT_EQ(report["image-digest"], Digest(handed.expected));
+        EXPECT_TRUE(ReadWholeFile(path) == handed.expected);
+    }
+
+    struct Step {
+        std::string document;
+        SimImage image;
+        std::string name; // the file its application must get
+    };
+
+    // Each export while the applications of those before it are still starting; then each
+    // application opens its image, the last one first.
+    void ExportInTurn(const std::vector<Step>& steps)
+    {
+        std::vector<Handed> handed;
+        for (const Step& step : steps) {
+            handed.push_back(ExportHeld(step.document, step.image));
+        }
+        for (size_t i = steps.size(); i-- > 0;) {
+            ExpectOwnImage(handed[i], Import() + "\\" + steps[i].name);
+        }
+    }
+};
+
+TEST_F(LaunchHandOff, ThreeDocumentsInARowEachOpenTheirOwnImage)
+{
+    ExportInTurn({{"First.psd", PatternImage(kModeRGB, 8, 3, 40, 30), "First.ppm"},
+                  {"Second.psd", PatternImage(kModeRGB48, 16, 3, 31, 17), "Second.ppm"},
+                  {"Third.psd", PatternImage(kModeGray32, 32, 1, 9, 50), "Third.pfm"}});
+}
+
+// The same document after a quick edit, or another of its name from another folder: a numbered
+// file each. Once their window is over, the name is free again.
+TEST_F(LaunchHandOff, SameNameAgainGetsTheNextFreeNumberUntilTheWindowIsOver)
+{
+    ExportInTurn({{"Same.psd", PatternImage(kModeRGB, 8, 3, 20, 10), "Same.ppm"},
+                  {"Same.psd", PatternImage(kModeRGB, 8, 3, 21, 10), "Same-2.ppm"},
+                  {"D:\\Elsewhere\\Same.tif", PatternImage(kModeGrayScale, 8, 1, 5, 5), "Same-3.ppm"}});
+
+    AgePastHandOffWindow(Import());
+    ExportInTurn({{"Same.psd", PatternImage(kModeRGB48, 16, 3, 7, 3), "Same.ppm"}});
+    EXPECT_FALSE(FileExists(Import() + "\\Same-2.ppm"));
+    EXPECT_FALSE(FileExists(Import() + "\\Same-3.ppm"));
+}
+
+// A name that only just fits the path limit loses characters of its base for the number, never
+// the number.
+TEST_F(LaunchHandOff, NumberedNameKeepsItsNumberWhenCutToThePathLimit)
+{
+    temp = FolderOfLength("hand-off long", 259 - std::string("\\LumivastImport\\Landscape.ppm").size());
+    PointTempAt(temp);
+    ExportInTurn({{"Landscape.psd", PatternImage(kModeRGB, 8, 3, 6, 4), "Landscape.ppm"},
+                  {"Landscape.psd", PatternImage(kModeRGB, 8, 3, 4, 6), "Landsca-2.ppm"},
+                  {"Landscape.psd", PatternImage(kModeRGB, 8, 3, 5, 5), "Landsca-3.ppm"}});
+    EXPECT_EQ((Import() + "\\Landsca-3.ppm").size(), 259u);
+}
+
+// The purge of the next export: a file of the window stays whole, older ones go, and so does one
+// dated in the future (the clock was set back), which would otherwise stay for ever.
+TEST_F(LaunchHandOff, NextExportPurgesOnlyFilesOutsideTheHandOffWindow)
+{
+    CreateDirectoryA(Import().c_str(), nullptr);
+    const struct {
+        const char* name;
+        int64_t secondsFromNow;
+        bool kept;
+    } files[] = {
+        {"Older.ppm", -(kHandOffWindowSeconds + 60), false},
+        {"Older notes.txt", -(kHandOffWindowSeconds + 60), false},
+        {"Future.pfm", 3600, false},
+        {"Recent.ppm", -(kHandOffWindowSeconds - 60), true},
+        {"Just written.pfm", 0, true},
+    };
+    for (const auto& file : files) {
+        WriteWholeFile(Import() + "\\" + file.name, file.name);
+        ASSERT_TRUE(DateLastWrite(Import() + "\\" + file.name, file.secondsFromNow));
+    }
+    Handed next = ExportHeld("Next.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
+    for (const auto& file : files) {
+        EXPECT_EQ(ReadWholeFile(Import() + "\\" + file.name), file.kept ? file.name : "") << file.name;
+        EXPECT_EQ(FileExists(Import() + "\\" + file.name), file.kept) << file.name;
+    }
+    ExpectOwnImage(next, Import() + "\\Next.ppm");
+}
+
+} // namespace
