@@ -35,9 +35,10 @@ MemoryExhaustion::MemoryExhaustion()
         return;
     }
     blocks.reserve(1 << 20); // room for the list before the heap is full
-    // Down to small blocks: a gap left in a heap could otherwise still hold a conversion buffer
-    // (under 128 KiB for 8- and 16-bit images), and the export would go on.
-    for (size_t size = size_t(1) << 30; size >= (size_t(1) << 10); size /= 2) {
+    // Down to 64 KiB: a gap of up to 128 KiB could still hold an 8- or 16-bit conversion buffer,
+    // and the export would go on; smaller allocations are left to succeed, since the run-time's
+    // own small ones are not all checked.
+    for (size_t size = size_t(1) << 30; size >= (size_t(1) << 16); size /= 2) {
         while (void* block = std::malloc(size)) {
             blocks.push_back(block);
         }
