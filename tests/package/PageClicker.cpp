@@ -148,6 +148,10 @@ int main()
         if (button == nullptr || page == pressed) {
             continue;
         }
+        // The installer fills a page before it reads its messages again: once it has answered
+        // one, the page is whole (a custom page shows its dialog before adding the controls).
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(page.top, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &answer);
         std::printf("== page\n");
         EnumChildWindows(page.top, PrintText, 0);
         int id = GetDlgCtrlID(button);
