@@ -1,6 +1,6 @@
 ; Whether this computer's processor is ARM64. The installer, a 32-bit x86 program, runs emulated
-; there and sees an x86 machine in its own view (GetSystemInfo, GetNativeSystemInfo, its own
-; PROCESSOR_ARCHITECTURE). Two sources tell the native processor: IsWow64Process2's native
+; there, and its own view (GetSystemInfo, GetNativeSystemInfo, its PROCESSOR_ARCHITECTURE) shows
+; the emulated x86 or x64 machine. Two sources tell the native processor: IsWow64Process2's native
 ; machine (x64.nsh's IsNativeARM64, Windows 10 1511 and later), and the machine-wide
 ; PROCESSOR_ARCHITECTURE that Windows keeps in the registry. Either one saying ARM64 counts: a
 ; wrong ARM64 adds a module that no host loads, a missed one leaves a native host without any.
