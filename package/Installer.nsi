@@ -40,6 +40,7 @@ Var HostsIni ; $PLUGINSDIR\hosts.ini: [Hosts] Count, [HostN] Key, Arch, File, Pr
 Var FinishText
 
 !include installer\Machine.nsh
+!include installer\NativeMachine.nsh
 !include installer\Hosts.nsh
 !include installer\HostsPage.nsh
 !include installer\Replace.nsh

@@ -6,8 +6,9 @@
 #   package/sign.sh FILE...    signs each FILE
 # LUMIVAST_SIGN_PKCS12 is the PKCS#12 file with the certificate and its key (and often its chain),
 # and LUMIVAST_SIGN_PASSWORD_FILE the file whose first line is its password; optional are
-# LUMIVAST_SIGN_CA_FILE, the publisher's intermediate and root certificates (PEM) for a PKCS#12
-# file without them, LUMIVAST_SIGN_URL, a URL that the signature names, and
+# LUMIVAST_SIGN_CA_FILE, the publisher's intermediate and root certificates (PEM): with the
+# system's roots the only ones trusted, since a root that the PKCS#12 file carries proves nothing,
+# LUMIVAST_SIGN_URL, a URL that the signature names, and
 # LUMIVAST_SIGN_TIMESTAMP_URL, an RFC 3161 server.
 # The signing time is SOURCE_DATE_EPOCH, else the commit time of HEAD, so that the same files and
 # certificate give the same bytes (with a timestamp server the token holds its own time).
@@ -15,6 +16,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 product="Lumivast export plug-in"
 work=$(mktemp -d)
+# The options that name the roots trusted here (chain_built).
+trusted=()
 trap 'rm -rf "$work"' EXIT
 
 fail() {
@@ -57,16 +60,22 @@ signing_time() {
   echo "$time"
 }
 
-# The authorities that the chain may end in or pass through: the PKCS#12 file's, the given
-# ones and the system's. Succeeds when the signer's chain is built from them and verifies, and
-# refuses one that is built but does not; when an issuer is missing, warns and fails, so that
-# only what needs no chain is checked.
+# Trust as a verifier has it: the roots are the given ones and the system's, and the PKCS#12
+# file's certificates are intermediates only, so that neither a certificate that signs itself
+# nor a root that only the file carries passes as trusted. Succeeds when the signer's chain is
+# built to a trusted root and verifies, and refuses one that is built but does not; when it ends
+# at an untrusted root or an issuer is missing, warns and fails, so that only what needs no
+# chain is checked.
 chain_built() {
-  certificates "$work/chain.pem" || fail "cannot open $LUMIVAST_SIGN_PKCS12 with its password"
-  [ -z "${LUMIVAST_SIGN_CA_FILE:-}" ] || cat "$LUMIVAST_SIGN_CA_FILE" >>"$work/chain.pem"
-  [ ! -r /etc/ssl/certs/ca-certificates.crt ] || cat /etc/ssl/certs/ca-certificates.crt >>"$work/chain.pem"
-  openssl verify -CAfile "$work/chain.pem" "$work/signer.pem" >"$work/log" 2>&1 && return 0
-  grep -q '^error \(2\|20\) at' "$work/log" ||
+  certificates "$work/untrusted.pem" || fail "cannot open $LUMIVAST_SIGN_PKCS12 with its password"
+  : >"$work/trusted.pem"
+  [ -z "${LUMIVAST_SIGN_CA_FILE:-}" ] || cat "$LUMIVAST_SIGN_CA_FILE" >>"$work/trusted.pem"
+  [ ! -r /etc/ssl/certs/ca-certificates.crt ] || cat /etc/ssl/certs/ca-certificates.crt >>"$work/trusted.pem"
+  # An empty file is no store: then the tools' own defaults, which are the system's.
+  [ ! -s "$work/trusted.pem" ] || trusted=(-CAfile "$work/trusted.pem")
+  openssl verify "${trusted[@]}" -untrusted "$work/untrusted.pem" "$work/signer.pem" >"$work/log" 2>&1 && return 0
+  # 2 and 20: an issuer missing; 18 and 19: a root that signs itself but is not trusted here.
+  grep -q '^error \(2\|18\|19\|20\) at' "$work/log" ||
     fail "the certificate in $LUMIVAST_SIGN_PKCS12 does not verify: $(grep -m1 '^error' "$work/log")"
   echo "signing: warning: the chain of the certificate in $LUMIVAST_SIGN_PKCS12 to a trusted root cannot be" \
     "built here ($(grep -m1 '^error' "$work/log" | cut -d: -f2- | sed 's/^ //')), so it is not checked;" \
@@ -105,7 +114,7 @@ check_signed() {
   local verified=yes checks=()
   # Revocation lists would need the network (osslsigncode before 2.6 reads none and knows no such option).
   [[ $(osslsigncode verify --help 2>&1) != *-ignore-cdp* ]] || checks+=(-ignore-cdp)
-  osslsigncode verify -CAfile "$work/chain.pem" "${checks[@]}" -in "$work/signed" >"$work/report" 2>&1 || verified=
+  osslsigncode verify "${trusted[@]}" "${checks[@]}" -in "$work/signed" >"$work/report" 2>&1 || verified=
   digest_matches "$work/report" || fail "the digest in the signature of $1 is not that of the file"
   signature_matches "$work/signed" || fail "the signature of $1 does not verify with the signer's certificate"
   [ -n "$verified" ] || [ -z "$2" ] ||

@@ -28,8 +28,12 @@ Function MakeFinishText
   GetFunctionAddress $R1 AddFinishLine
   Call ForEachChosen
   ReadINIStr $1 $HostsIni Host1 Key
-  ${If} $1 == ""
+  ReadINIStr $2 $HostsIni Host2 File
+  ${If} $1 != ""
+  ${ElseIf} $2 == ""
     StrCpy $FinishText "$FinishText$\r$\n$(NoHostFinish)$\r$\n"
+  ${Else}
+    StrCpy $FinishText "$FinishText$\r$\n$(NoHostFinishArm64)$\r$\n"
   ${EndIf}
   ${If} $R8 == 1
     StrCpy $1 4

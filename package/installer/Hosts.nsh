@@ -3,7 +3,8 @@
 ; <plug-ins folder>\Lumivast\<module of its program's processor>. The registry view does not
 ; tell: x64 and ARM64 hosts both register in the 64-bit view. A host whose program no module
 ; fits is noted without a file and gets nothing. Without any host, the x64 module goes into the
-; shared folder that current 64-bit hosts read.
+; shared folder that current 64-bit hosts read, and on an ARM64 computer the ARM64 module beside
+; it: a native host there reads only that one, an x64 host under emulation only the other.
 
 ; A new INI file in UTF-16, so that Windows keeps any folder name in it as it is.
 !macro NewIni PATH
@@ -97,6 +98,8 @@ Function FindHosts
     StrCpy $2 "$COMMONFILES64\Adobe\Plug-Ins\CC"
     StrCpy $8 ""
     Call AddHost
+    Call NativeArch
+    ${IfThen} $1 == arm64 ${|} Call AddHost ${|}
   ${EndIf}
 FunctionEnd
 

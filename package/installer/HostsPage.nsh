@@ -1,6 +1,6 @@
 ; The page that shows what FindHosts found: a check box for each Photoshop, with the folder its
-; module goes into, or the shared folder when there is no Photoshop. A Photoshop whose program no
-; module fits gets a line saying so instead.
+; module goes into, or the modules for the shared folder when there is no Photoshop (two on an
+; ARM64 computer). A Photoshop whose program no module fits gets a line saying so instead.
 
 Function HostsPage
   !insertmacro MUI_HEADER_TEXT "$(HostsTitle)" "$(HostsSubtitle)"
@@ -9,7 +9,12 @@ Function HostsPage
   ReadINIStr $1 $HostsIni Host1 Key
   ${If} $1 == ""
     ReadINIStr $2 $HostsIni Host1 File
-    ${NSD_CreateLabel} 0 0 100% 100% "$(HostsNone)"
+    ReadINIStr $3 $HostsIni Host2 File
+    ${If} $3 == ""
+      ${NSD_CreateLabel} 0 0 100% 100% "$(HostsNone)"
+    ${Else}
+      ${NSD_CreateLabel} 0 0 100% 100% "$(HostsNoneArm64)"
+    ${EndIf}
     Pop $0
     nsDialogs::Show
     Return

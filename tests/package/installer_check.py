@@ -2,14 +2,16 @@
 """The installer that scripts/package.sh makes, as a user and an administrator run it.
 
 Each case runs silently in a fresh Wine prefix of its own, all at the same time: two hosts
-registered, one in each registry view; no host; a module held open by another process; an
-upgrade over another version and a second run; the silent uninstall; and installs in other display
-languages. Two more go through the pages: one for a user whose name the ANSI code page cannot
-write, one with hosts whose programs are of each machine the installer tells apart and others
-that no module fits, after a silent run with only the latter.
+registered, one in each registry view; a module held open by another process; an upgrade over
+another version and a second run; the silent uninstall; and installs in other display
+languages. No host on an x64 and on an ARM64 machine, silently and then through the pages. Two
+more go through the pages: one for a user whose name the ANSI code page cannot write, one with
+hosts whose programs are of each machine the installer tells apart and others that no module
+fits, after a silent run with only the latter.
 """
 import argparse
 import collections
+import functools
 import ntpath
 import os
 import re
@@ -42,6 +44,26 @@ HOST32 = Host("60.0", "32", "C:\\Program Files (x86)\\Adobe\\Adobe Photoshop CS6
 TARGET64 = r"C:\Program Files\Adobe\Adobe Photoshop 2019\Plug-ins\Lumivast\Lumivast4_PH6_x64.8be"
 TARGET32 = r"C:\Program Files (x86)\Adobe\Adobe Photoshop CS6\Plug-ins\Lumivast\Lumivast3_PH6_x86.8be"
 SHARED64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_PH6_x64.8be"
+SHAREDARM64 = r"C:\Program Files\Common Files\Adobe\Plug-Ins\CC\Lumivast\Lumivast4_PH6_arm64.8be"
+# Without any host, by the native processor as the machine-wide PROCESSOR_ARCHITECTURE reports
+# it (under Wine on x86-64, IsWow64Process2 answers x64 whatever a test sets): the modules in the
+# shared folder, and what the hosts page and the last page say about them.
+NO_HOST = {
+    "AMD64": ([(SHARED64, "x64")],
+              "The installer puts the 64-bit module into the shared plug-ins folder that current 64-bit Photoshop "
+              "versions read when they start:",
+              "No Photoshop is registered on this computer, so the 64-bit module went into the shared plug-ins folder "
+              "that current 64-bit Photoshop versions read."),
+    "ARM64": ([(SHARED64, "x64"), (SHAREDARM64, "arm64")],
+              "This computer has an ARM64 processor, on which ARM64 Photoshop runs natively and 64-bit Photoshop under "
+              "emulation. So the installer puts both modules side by side into the shared plug-ins folder that current "
+              "Photoshop versions read when they start; each Photoshop loads the one for its own processor and passes "
+              "over the other:",
+              "No Photoshop is registered on this computer, which has an ARM64 processor, so the 64-bit module and the "
+              "ARM64 module went side by side into the shared plug-ins folder that current Photoshop versions read: "
+              "ARM64 Photoshop loads the ARM64 module, 64-bit Photoshop under emulation the 64-bit one."),
+}
+MACHINE_ENVIRONMENT = r"HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
 
 
 def machine_set(machine):
@@ -230,6 +252,21 @@ class Case:
     def install(self, setup=None, env=None):
         return self.prefix.run(WINE32, setup or self.args.setup, "/S", env=env).returncode
 
+    def report_machine(self, machine):
+        """The machine-wide PROCESSOR_ARCHITECTURE, which Wine writes anew when the prefix's server
+        starts: set for the server running now, and read back."""
+        self.prefix.run(WINE64, "reg", "add", MACHINE_ENVIRONMENT, "/v", "PROCESSOR_ARCHITECTURE", "/d", machine, "/f")
+        reported = self.prefix.values(MACHINE_ENVIRONMENT) or {}
+        self.check.expect("the prefix reports the machine %s" % machine,
+                          reported.get("PROCESSOR_ARCHITECTURE") == machine, repr(reported))
+
+    def click_through(self, env=None):
+        """The installation through its pages, each page's default button pressed: the exit code
+        and output, and the texts of each page."""
+        clicker = os.path.join(self.args.build_root, "x64", "bin", "PageClicker.exe")
+        done = self.prefix.run(WINE64, clicker, "Z:" + self.args.setup.replace("/", "\\"), env=env)
+        return done, done.stdout.split("== page\n")
+
     def in_language(self, locale):
         """The environment of a user whose display language is the locale's."""
         env = dict(self.prefix.env, LC_MESSAGES=locale)
@@ -283,12 +320,34 @@ def two_hosts(case):
     check_export(case.check, {"x64": TARGET64, "x86": TARGET32}, case.args.build_root, work)
 
 
-def no_host(case):
+def no_host(case, machine):
+    """Without any host, on the machine that NO_HOST names: silently, the shared folder gets the
+    machine's modules and the uninstaller removes them; then through the pages in English, which
+    name them and say why."""
+    targets, hosts_text, finish_text = NO_HOST[machine]
+    case.report_machine(machine)
     before = case.prefix.files()
     case.check.expect("a silent installation exits with 0", case.install() == 0)
-    case.expect_new_files(before, installed(case, [(SHARED64, "x64")]),
-                          "the 64-bit module goes into the shared folder, and nothing else changes")
-    case.expect_entry(case.args.version, ("x64",))
+    case.expect_new_files(before, installed(case, targets),
+                          "the shared folder gets the modules %s, and nothing else changes" % [t for _, t in targets])
+    case.expect_entry(case.args.version, [tree for _, tree in targets])
+    done = case.prefix.uninstall(UNINSTALLER, "/S")
+    # The folders above Lumivast, which Adobe's hosts read, stay.
+    def ours(files):
+        return {name: data for name, data in files.items() if data is not None or "Lumivast" in name}
+    left = ours(case.prefix.files())
+    case.check.expect("the silent uninstall removes the modules, their folder and itself", done.returncode == 0
+                      and left == ours(before), repr(sorted(set(left) ^ set(ours(before)))))
+    case.report_machine(machine)
+    done, pages = case.click_through(case.in_language("en_US.UTF-8"))
+    case.check.expect("the installation through its pages exits with 0", done.returncode == 0,
+                      "%d %r" % (done.returncode, done.stdout))
+    hosts_page = next((page.splitlines() for page in pages if "Photoshop on this computer" in page), [])
+    finish = pages[-1].splitlines()
+    for what, page, text in (("hosts page", hosts_page, hosts_text), ("last page", finish, finish_text)):
+        case.check.expect("the %s names the modules of the shared folder and says why" % what,
+                          text in page and all(path in page for path, _ in targets), repr(page))
+    case.expect_new_files(before, installed(case, targets), "through the pages, the same modules")
 
 
 def held_module(case):
@@ -402,9 +461,7 @@ def user_name(case):
     open(case.prefix.linux(profile + "\\Lumivast 4\\Plugin.ini"), "wb").write(
         b"[General]\r\nApplicationPath=C:\\Program Files\\Lumivast 4\r\n")
     before = case.prefix.files()
-    clicker = os.path.join(case.args.build_root, "x64", "bin", "PageClicker.exe")
-    done = case.prefix.run(WINE64, clicker, "Z:" + case.args.setup.replace("/", "\\"))
-    pages = done.stdout.split("== page\n")
+    done, pages = case.click_through()
     finish = pages[-1]
     case.check.expect("the installation through its pages exits with 0", done.returncode == 0,
                       "%d %r" % (done.returncode, done.stdout))
@@ -445,12 +502,10 @@ def machines(case):
     case.check.expect("no entry in the list of programs", case.prefix.our_entries() == [])
     case.register(*[host for host, tree in MACHINE_HOSTS if tree])
     before = case.prefix.files()
-    clicker = os.path.join(case.args.build_root, "x64", "bin", "PageClicker.exe")
-    done = case.prefix.run(WINE64, clicker, "Z:" + case.args.setup.replace("/", "\\"),
-                           env=case.in_language("en_US.UTF-8"))
+    done, pages = case.click_through(case.in_language("en_US.UTF-8"))
     case.check.expect("the installation through its pages exits with 0", done.returncode == 0,
                       "%d %r" % (done.returncode, done.stdout))
-    pages = [page.splitlines() for page in done.stdout.split("== page\n")]
+    pages = [page.splitlines() for page in pages]
     hosts_page = next((page for page in pages if "Photoshop on this computer" in page), [])
     for host, tree in MACHINE_HOSTS:
         line = host_line(host, tree)
@@ -460,7 +515,8 @@ def machines(case):
     case.expect_entry(case.args.version, ("arm64", "x64", "x86"))
 
 
-CASES = {"two-hosts": two_hosts, "no-host": no_host, "held-module": held_module, "upgrade": upgrade,
+CASES = {"two-hosts": two_hosts, "no-host": functools.partial(no_host, machine="AMD64"),
+         "no-host-arm64": functools.partial(no_host, machine="ARM64"), "held-module": held_module, "upgrade": upgrade,
          "uninstall": uninstall, "languages": languages, "user-name": user_name, "machines": machines}
 # The cases run for a user of their own: a Chinese name, which code page 1252 cannot write.
 CASE_USERS = {"user-name": "王小明"}

@@ -2,11 +2,12 @@
 """The signed release that scripts/package.sh makes with a publisher's certificate, here one of a
 throwaway authority made for this run.
 
-A certificate that cannot be used stops it before anything reaches build/dist; one without its
-chain signs with a warning, and with the authority given apart its chain is checked; a signature
-or digest made wrong is refused even without a chain; a usable certificate signs the three modules
-and the installer, a copy of the checkout signed elsewhere has the same bytes,
-each signed module is the build's module and its signature, a byte changed breaks a signature,
+A certificate that cannot be used stops it before anything reaches build/dist; one whose chain
+does not reach a root given apart or the system's (the PKCS#12 file's own root and a certificate
+that signs itself do not count) signs with a warning, and with the root given apart its chain is
+checked; a signature or digest made wrong is refused even without a chain; a usable certificate
+signs the three modules and the installer, a copy of the checkout signed elsewhere has the same
+bytes, each signed module is the build's module and its signature, a byte changed breaks a signature,
 and the installer installs the signed modules and a signed uninstaller, through which the
 modules export and which uninstalls, silently in a Wine prefix.
 """
@@ -103,14 +104,14 @@ def check_refusals(check, ca, valid, build_root):
                      repr(os.listdir(dist) if os.path.isdir(dist) else []))
 
 
-def verify(ca, path):
-    return subprocess.run(["osslsigncode", "verify", "-CAfile", ca.certificate, "-in", path],
+def verify(root, path):
+    return subprocess.run(["osslsigncode", "verify", "-CAfile", root, "-in", path],
                           capture_output=True, text=True)
 
 
-def check_signature(check, ca, path, what):
-    done = verify(ca, path)
-    check.expect("%s verifies against the authority, SHA-256, named for the product" % what,
+def check_signature(check, root, path, what):
+    done = verify(root, path)
+    check.expect("%s verifies against its root, SHA-256, named for the product" % what,
                  done.returncode == 0 and re.search(r"Message digest algorithm\s*: SHA256", done.stdout)
                  and "Text description: Lumivast export plug-in" in done.stdout, done.stdout[-800:] + done.stderr)
 
@@ -122,26 +123,37 @@ def check_one_byte_changed(check, ca, path, what, work):
     changed = os.path.join(work, "changed-" + os.path.basename(path))
     with open(changed, "wb") as f:
         f.write(data)
-    check.expect("%s with one byte changed fails verification" % what, verify(ca, changed).returncode != 0)
+    check.expect("%s with one byte changed fails verification" % what, verify(ca.certificate, changed).returncode != 0)
 
 
-def check_without_chain(check, ca, build_root, work):
-    """A PKCS#12 file without its authority's certificate, as many exports are, from an authority
-    the system does not know: scripts/package.sh signs, with a warning that names the variable to
-    set, or silently with the authority in that variable, which a relative path may name; with it
-    the chain is checked, so that a certificate that is not for code signing is refused."""
+def check_chains(check, ca, carrying, build_root, work):
+    """Trust as a verifier has it: only the authority given in LUMIVAST_SIGN_CA_FILE (a relative
+    path may name it) and the system's roots, none of which knows the throwaway authority; the
+    PKCS#12 file's certificates are intermediates only. A chain that does not reach such a root
+    signs the release with a warning that names the variable to set, one that does silently,
+    and its chain is checked then, so that a certificate that is not for code signing is
+    refused. carrying is a PKCS#12 file that holds the authority's certificate."""
     alone = ca.code_signing("alone", openssl_time(-86400), openssl_time(2 * 86400), chain=False)
+    self_signed = ca.self_signed("self-signed")
     authority = {"LUMIVAST_SIGN_CA_FILE": os.path.relpath(ca.certificate)}
-    for more, what in (({}, "with a warning naming LUMIVAST_SIGN_CA_FILE"),
-                       (authority, "given its authority in LUMIVAST_SIGN_CA_FILE, without a warning")):
+    cases = (
+        ("a PKCS#12 file without its chain", alone, {}, ca.certificate, True),
+        ("a PKCS#12 file without its chain, its authority in LUMIVAST_SIGN_CA_FILE", alone, authority, ca.certificate,
+         False),
+        ("a PKCS#12 file carrying its own root", carrying, {}, ca.certificate, True),
+        ("a PKCS#12 file carrying its own root, that root in LUMIVAST_SIGN_CA_FILE", carrying, authority,
+         ca.certificate, False),
+        ("a self-signed certificate", self_signed, {}, self_signed[:-len(".p12")] + ".pem", True),
+    )
+    for what, pkcs12, more, root, warning in cases:
         shutil.rmtree(os.path.join(build_root, "dist"), ignore_errors=True)
-        done = package(signing_env(build_root, alone, ca.password_file, **more))
+        done = package(signing_env(build_root, pkcs12, ca.password_file, **more))
         warned = re.search(r"warning: .*chain.*LUMIVAST_SIGN_CA_FILE", done.stderr) is not None
-        check.expect("a PKCS#12 file without its chain signs the release %s" % what,
-                     done.returncode == 0 and warned == (not more), done.stderr[-800:])
+        check.expect("%s signs the release %s" % (what, "with the warning" if warning else "without a warning"),
+                     done.returncode == 0 and warned == warning, done.stderr[-800:])
         if done.returncode == 0:
             setup, = glob.glob(os.path.join(build_root, "dist", "*-setup.exe"))
-            check_signature(check, ca, setup, "the installer signed %s," % what)
+            check_signature(check, root, setup, "the installer signed with %s" % what)
     built = os.path.join(build_root, MODULES[0][1], "bin", MODULES[0][2])
     server = ca.code_signing("server", openssl_time(-86400), openssl_time(2 * 86400), chain=False,
                              extensions="server_auth")
@@ -217,11 +229,11 @@ def check_files(check, ca, build_root, setup, zip_file, work):
     signed = {}
     for folder, tree, module, _, _ in MODULES:
         path = os.path.join(unpacked, folder, module)
-        check_signature(check, ca, path, module)
+        check_signature(check, ca.certificate, path, module)
         check_one_byte_changed(check, ca, path, module, work)
         check_signed_is_build(check, path, os.path.join(build_root, tree, "bin", module), work)
         signed[tree] = open(path, "rb").read()
-    check_signature(check, ca, setup, "the installer")
+    check_signature(check, ca.certificate, setup, "the installer")
     check_one_byte_changed(check, ca, setup, "the installer", work)
     return signed
 
@@ -234,7 +246,7 @@ def check_install(check, ca, build_root, setup, signed, work):
     try:
         case.modules = signed
         two_hosts(case)
-        check_signature(case.check, ca, case.prefix.linux(UNINSTALLER), "the uninstaller as installed")
+        check_signature(case.check, ca.certificate, case.prefix.linux(UNINSTALLER), "the uninstaller as installed")
         done = case.prefix.uninstall(UNINSTALLER, "/S")
         left = [path for path in (TARGET64, TARGET32, UNINSTALLER, RECORD) if os.path.exists(case.prefix.linux(path))]
         case.check.expect("the signed uninstaller removes everything silently", done.returncode == 0 and not left
@@ -262,7 +274,7 @@ def main():
         try:
             pkcs12 = ca.code_signing("publisher", openssl_time(-86400), openssl_time(2 * 86400))
             check_refusals(check, ca, pkcs12, build_root)
-            check_without_chain(check, ca, build_root, work)
+            check_chains(check, ca, pkcs12, build_root, work)
             check_reproducible(check, signing_env(build_root, pkcs12, ca.password_file))
             setup, = glob.glob(os.path.join(build_root, "dist", "*-setup.exe"))
             zip_file, = glob.glob(os.path.join(build_root, "dist", "*.zip"))

@@ -60,3 +60,13 @@ class ThrowawayCa:
         self.openssl("pkcs12", "-export", "-inkey", name + ".key", "-in", name + ".pem",
                      *(("-certfile", "ca.pem") if chain else ()), "-passout", "file:password.txt", "-out", name + ".p12")
         return os.path.join(self.folder, name + ".p12")
+
+    def self_signed(self, name):
+        """A PKCS#12 file, under PASSWORD, with a code-signing certificate that signs itself, valid
+        from now for a day, and its key."""
+        self.openssl("req", "-x509", "-newkey", "rsa:2048", "-noenc", "-keyout", name + ".key", "-out", name + ".pem",
+                     "-days", "1", "-subj", "/CN=Lumivast Self-Signed Publisher", "-config", "ca.cnf",
+                     "-extensions", "code_signing")
+        self.openssl("pkcs12", "-export", "-inkey", name + ".key", "-in", name + ".pem", "-passout", "file:password.txt",
+                     "-out", name + ".p12")
+        return os.path.join(self.folder, name + ".p12")
