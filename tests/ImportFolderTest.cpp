@@ -142,7 +142,8 @@ TEST(ImportFolder, DeviceNamesGetOneUnderscoreBefore)
 }
 
 // What an export's purge leaves: every file of the hand-off window, whose application may not
-// have opened it yet, and sub-folders; older files go, and so does one dated in the future.
+// have opened it yet, files that are not its images, and sub-folders; older images go, and so does
+// one dated further ahead than the window.
 TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 {
     std::string import = ImportFolder(UseTempFolder("purge"));
@@ -167,7 +168,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 
     NamingFixture fixture(".psd", 8); // the naming fails after the purge
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm"));
+    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm", "old notes.txt"));
     EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
 }
 
@@ -185,7 +186,7 @@ TEST(ImportFolder, RedirectedFolderLosesOnlyTheOlderImagesAndIsWrittenThrough)
     }
     std::string import = ImportFolder(temp);
     ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(target) + "' '" + ToUnixPath(import) + "'"));
-    ASSERT_TRUE(IsRedirectedFolder(import));
+    ASSERT_NE(0u, GetFileAttributesA(import.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
 
     NamingFixture fixture("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context));

@@ -76,7 +76,6 @@ public:
     std::string temp = root + "\\temp";
     std::string install;
     HeldFile holder;
-    HANDLE link = INVALID_HANDLE_VALUE;
 
     void SetUp() override
     {
@@ -96,10 +95,6 @@ public:
     {
         if (holder.process != nullptr) {
             ReleaseFile(holder);
-        }
-        if (link != INVALID_HANDLE_VALUE) {
-            CloseHandle(link);
-            RemoveLink(OnDriveZ(Image()));
         }
         UnmountLazily(OnDriveZ(Import()));
         RemoveTree(SettingsFolder());
@@ -234,6 +229,20 @@ std::vector<MessageCase> MessageCases()
                     "until it is done, and export again.";
          },
          nullptr},
+        // No program holds them: each name was written within its window. Not "the file exists".
+        {"EveryNameWithinItsWindow", kResultOpen,
+         [](LaunchMessage& f) {
+             CreateDirectoryA(f.Import().c_str(), nullptr);
+             WriteWholeFile(f.Image(), "recent");
+             TakeNumberedNames(f.Import(), "Sunset", ".ppm");
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: " + f.Image() +
+                    " cannot be opened: " + SystemWords(ERROR_SHARING_VIOLATION) +
+                    ". Another program is writing or holds it: close it, or wait "
+                    "until it is done, and export again.";
+         },
+         nullptr},
         {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchMessage& f) { WriteWholeFile(f.Import(), "plain"); },
          [](LaunchMessage& f) {
              return kProduct + " could not export the image: " + f.Image() +
@@ -249,15 +258,9 @@ std::vector<MessageCase> MessageCases()
                     " cannot be opened: " + SystemWords(ERROR_ACCESS_DENIED) + ". Nothing was written.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
-        // The output name is a link to /dev/full, held open so that the folder purge keeps it.
+        // The import folder is full: the file opens, and its first write fails.
         {"DiskFullAtTheFirstWrite", kResultWrite,
-         [](LaunchMessage& f) {
-             CreateDirectoryA(f.Import().c_str(), nullptr);
-             ASSERT_TRUE(LinkToDevFull(OnDriveZ(f.Image())));
-             f.link = CreateFileA(f.Image().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-             ASSERT_NE(f.link, INVALID_HANDLE_VALUE);
-         },
+         [](LaunchMessage& f) { ASSERT_TRUE(MountFullTmpfs(OnDriveZ(f.Import()))); },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
                     ": " + SystemWords(ERROR_DISK_FULL) + ". The incomplete file stays there until the next export; " +

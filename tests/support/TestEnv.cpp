@@ -199,17 +199,6 @@ void TakeNumberedNames(const std::string& folder, const std::string& base, const
     }
 }
 
-// Done when the Unix program has ended: a removal still under way cannot then take the new link.
-bool RemoveLink(const std::string& path)
-{
-    return RunUnixCommand("rm -f '" + ToUnixPath(path) + "'") == 0;
-}
-
-bool LinkToDevFull(const std::string& path)
-{
-    return RunUnixCommand("ln -sf /dev/full '" + ToUnixPath(path) + "'") == 0;
-}
-
 std::string FolderOfLength(const std::string& name, size_t length)
 {
     return FolderOfLengthIn(FreshFolder(name), length);

@@ -36,11 +36,6 @@ void AgePastHandOffWindow(const std::string& folder);
 // Sunset-99.ppm for "Sunset", ".ppm"), so that only the name itself is left to an export.
 void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension);
 
-// Makes the path a symbolic link to /dev/full, from the Linux side: it opens for writing and
-// every write fails. Wine itself cannot delete such a link; RemoveLink can.
-bool LinkToDevFull(const std::string& path);
-bool RemoveLink(const std::string& path);
-
 // The Linux path of a path on drive Z:.
 std::string ToUnixPath(const std::string& windowsPath);
 // Runs a shell command on the Linux side and gives its exit status, or -1 when it did not end in time.
