@@ -202,7 +202,7 @@ TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumb
             std::wstring lookAlike = Wide(import) + L"\\\xFF33unset.ppm";
             bool userFileThere = GetFileAttributesW(lookAlike.c_str()) != INVALID_FILE_ATTRIBUTES;
             CoreExport exported;
-            ASSERT_EQ(kResultOk, exported.Run(import));
+            EXPECT_EQ(kResultOk, exported.Run(import));
             EXPECT_EQ(exported.Path(), import + "\\Sunset-2.ppm");
             EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
             for (const auto& [path, bytes] : c.kept) {

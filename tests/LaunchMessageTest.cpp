@@ -229,11 +229,12 @@ std::vector<MessageCase> MessageCases()
                     "until it is done, and export again.";
          },
          nullptr},
-        // No program holds them: each name was written within its window. Not "the file exists".
-        {"EveryNameWithinItsWindow", kResultOpen,
+        // No program holds them: a folder has the name, and each numbered name was written within
+        // its window. The held text all the same, not the folder's own failure.
+        {"NameAFolderAndEveryNumberWithinItsWindow", kResultOpen,
          [](LaunchMessage& f) {
              CreateDirectoryA(f.Import().c_str(), nullptr);
-             WriteWholeFile(f.Image(), "recent");
+             CreateDirectoryA(f.Image().c_str(), nullptr);
              TakeNumberedNames(f.Import(), "Sunset", ".ppm");
          },
          [](LaunchMessage& f) {
