@@ -148,8 +148,7 @@ std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder)
         return names;
     }
     do {
-        if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
-            IsOwnName(entry.cFileName)) {
+        if (MayBeOwnImage(entry.dwFileAttributes, entry.cFileName)) {
             names.push_back(entry.cFileName);
         }
     } while (FindNextFileW(search.handle, &entry));

@@ -68,10 +68,11 @@ bool IsRecent(int64_t writeTime, int64_t now)
     return writeTime > now - window && writeTime < now + window;
 }
 
-bool IsOwnName(const std::wstring& name)
+bool MayBeOwnImage(uint32_t attributes, const std::wstring& name)
 {
     std::string ansi;
-    return (EndsWithExtension(name, L".ppm") || EndsWithExtension(name, L".pfm")) && ToAnsi(name, ansi);
+    return (attributes & kNotOurs) == 0 && (EndsWithExtension(name, L".ppm") || EndsWithExtension(name, L".pfm")) &&
+           ToAnsi(name, ansi);
 }
 
 bool IsHeldFileError(uint32_t error)
@@ -110,9 +111,9 @@ bool IsOldOwnImage(HANDLE entry, const ImportFolderIdentity& folder, const std::
 {
     BY_HANDLE_FILE_INFORMATION info;
     std::wstring own;
-    if (!GetFileInformationByHandle(entry, &info) || (info.dwFileAttributes & kNotOurs) != 0 ||
-        info.nNumberOfLinks != 1 || !NameInFolder(entry, info.dwVolumeSerialNumber, folder, name, own)) {
+    if (!GetFileInformationByHandle(entry, &info) || info.nNumberOfLinks != 1 ||
+        !NameInFolder(entry, info.dwVolumeSerialNumber, folder, name, own)) {
         return false;
     }
-    return IsOwnName(own) && !IsRecent(Ticks(info.ftLastWriteTime), UtcNow());
+    return MayBeOwnImage(info.dwFileAttributes, own) && !IsRecent(Ticks(info.ftLastWriteTime), UtcNow());
 }

@@ -14,9 +14,10 @@ int64_t UtcNow();
 // ahead (FAT rounds up to 2 s, a share has the server's clock). Further ahead counts as old, so
 // that nothing stays for ever.
 bool IsRecent(int64_t writeTime, int64_t now);
-// A name this plug-in writes: .ppm or .pfm as Windows compares names, and the exact form of an
-// ANSI name (a best-fit look-alike such as U+FF33 for S cannot have been written by the export).
-bool IsOwnName(const std::wstring& name);
+// What a listing shows of an image this plug-in writes: a plain file (no folder, no reparse point
+// of any kind) named .ppm or .pfm as Windows compares names, in the exact form of an ANSI name (a
+// best-fit look-alike such as U+FF33 for S cannot have been written by the export).
+bool MayBeOwnImage(uint32_t attributes, const std::wstring& name);
 // The system's error for a name that another program holds: open, locked or mapped.
 bool IsHeldFileError(uint32_t error);
 // The error of creating the path means that the name is held: by another program, or by a file
@@ -31,8 +32,9 @@ struct ImportFolderIdentity {
 };
 
 bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder);
-// An entry opened without following a link under this name: a plain file with one link, reached
-// in the folder itself and not through a link, with a name of ours, written before the window.
+// An entry opened without following a link under this name: reached in the folder itself and not
+// through a link, with one link only, what MayBeOwnImage takes under its own name, and written
+// before the window.
 bool IsOldOwnImage(HANDLE entry, const ImportFolderIdentity& folder, const std::wstring& name);
 
 #endif
