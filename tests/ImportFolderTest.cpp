@@ -14,35 +14,10 @@
 #include "handoff/ImportFolder.h"
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"
+#include "support/NamingFixture.h"
 #include "support/TestEnv.h"
 
 namespace {
-
-// A context whose record names the document; its output path starts out as garbage.
-struct NamingFixture {
-    ExportRecord record{};
-    ExportContext context{};
-    int16_t result = 0;
-
-    NamingFixture(const std::string& documentName, int16_t depth)
-    {
-        record.imageMode = depth == 32 ? kModeRGB96 : kModeRGB;
-        record.depth = depth;
-        record.planes = 3;
-        record.filename[0] = static_cast<unsigned char>(documentName.size());
-        std::memcpy(record.filename + 1, documentName.data(), documentName.size());
-        context.exportRecord = &record;
-        context.result = &result;
-        context.fileDescriptor = -1;
-        std::memset(context.outputPath, 0xAA, sizeof(context.outputPath));
-    }
-
-    std::string OutputPath() const { return std::string(context.outputPath); }
-    bool OutputPathIsAllZeros() const
-    {
-        return std::string(context.outputPath, sizeof(context.outputPath)) == std::string(kPathBufferSize, '\0');
-    }
-};
 
 struct NamingCase {
     std::string document;

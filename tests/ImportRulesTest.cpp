@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NamingFixture.h"
 #include "TestEnv.h"
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
@@ -26,22 +27,8 @@ const std::string kNewImage = "new image";
 
 // An export of Sunset.psd up to its closed file, without a host.
 struct CoreExport {
-    ExportRecord record{};
-    ExportContext context{};
-    int16_t cell = 0;
-
-    CoreExport()
-    {
-        const std::string document = "Sunset.psd";
-        record.imageMode = kModeRGB;
-        record.depth = 8;
-        record.planes = 3;
-        record.filename[0] = static_cast<unsigned char>(document.size());
-        std::memcpy(record.filename + 1, document.data(), document.size());
-        context.exportRecord = &record;
-        context.result = &cell;
-        context.fileDescriptor = -1;
-    }
+    NamingFixture fixture{"Sunset.psd", 8};
+    ExportContext& context = fixture.context;
 
     // The purge and the naming first, or only the claim of the import folder's Sunset.ppm.
     int16_t Run(const std::string& import, bool purge = true)
@@ -50,6 +37,7 @@ struct CoreExport {
         if (purge) {
             result = BuildOutputPath(&context);
         } else {
+            std::memset(context.outputPath, 0, sizeof(context.outputPath));
             std::strncpy(context.outputPath, (import + "\\Sunset.ppm").c_str(), sizeof(context.outputPath) - 1);
         }
         if (result == kResultOk) {
@@ -62,7 +50,7 @@ struct CoreExport {
         return result;
     }
 
-    std::string Path() const { return context.outputPath; }
+    std::string Path() const { return fixture.OutputPath(); }
 };
 
 // A fresh folder of the test, its links removed from the Linux side first: Wine's removal would

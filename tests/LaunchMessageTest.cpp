@@ -130,6 +130,14 @@ public:
         return kProduct + " was not found: " + before + Settings() + after + Image() + ".";
     }
 
+    // The name and every numbered form of it taken.
+    std::string Held() const
+    {
+        return kProduct + " could not export the image: " + Image() + " cannot be opened: " +
+               SystemWords(ERROR_SHARING_VIOLATION) +
+               ". Another program is writing or holds it: close it, or wait until it is done, and export again.";
+    }
+
     std::string BadImage(const std::string& kind) const
     {
         return kProduct + " cannot export this image: it is " + kind +
@@ -222,12 +230,7 @@ std::vector<MessageCase> MessageCases()
              f.holder = HoldFile(f.Image(), kHoldEvent);
              ASSERT_NE(f.holder.process, nullptr);
          },
-         [](LaunchMessage& f) {
-             return kProduct + " could not export the image: " + f.Image() +
-                    " cannot be opened: " + SystemWords(ERROR_SHARING_VIOLATION) +
-                    ". Another program is writing or holds it: close it, or wait "
-                    "until it is done, and export again.";
-         },
+         [](LaunchMessage& f) { return f.Held(); },
          nullptr},
         // No program holds them: a folder has the name, and each numbered name was written within
         // its window. The held text all the same, not the folder's own failure.
@@ -237,12 +240,7 @@ std::vector<MessageCase> MessageCases()
              CreateDirectoryA(f.Image().c_str(), nullptr);
              TakeNumberedNames(f.Import(), "Sunset", ".ppm");
          },
-         [](LaunchMessage& f) {
-             return kProduct + " could not export the image: " + f.Image() +
-                    " cannot be opened: " + SystemWords(ERROR_SHARING_VIOLATION) +
-                    ". Another program is writing or holds it: close it, or wait "
-                    "until it is done, and export again.";
-         },
+         [](LaunchMessage& f) { return f.Held(); },
          nullptr},
         {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchMessage& f) { WriteWholeFile(f.Import(), "plain"); },
          [](LaunchMessage& f) {
