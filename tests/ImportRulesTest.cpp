@@ -160,6 +160,7 @@ TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumb
         {"name that best fit reads as the export name",
          [](const std::string& import, const std::string&) {
              WriteDated(import + "\\Sunset.ppm", "earlier export", 0);
+             // An old file of the user's, which the ANSI calls cannot name.
              std::wstring lookAlike = Wide(import) + L"\\\xFF33unset.ppm";
              HANDLE file = CreateFileW(lookAlike.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
              ASSERT_NE(file, INVALID_HANDLE_VALUE);
@@ -167,6 +168,7 @@ TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumb
              WriteFile(file, "user's", 6, &written, nullptr);
              CloseHandle(file);
              ASSERT_EQ(6u, written);
+             ASSERT_TRUE(DateLastWrite(lookAlike, kOld));
          },
          {{"temp\\LumivastImport\\Sunset.ppm", "earlier export"}}},
     };

@@ -29,6 +29,8 @@ bool FileExists(const std::string& path);
 void RemoveTree(const std::string& path);
 // Dates the file's last write this many seconds from now (negative: in the past).
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow);
+// The same for a name that the ANSI calls cannot give.
+bool DateLastWrite(const std::wstring& path, int64_t secondsFromNow);
 // Dates every file in the folder before the hand-off window, as if its application had opened it
 // long ago: the next export deletes or replaces it.
 void AgePastHandOffWindow(const std::string& folder);
