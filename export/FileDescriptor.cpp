@@ -38,22 +38,23 @@ bool FileOpen(int32_t& descriptor, const PathString& path, bool create, bool wri
     return OpenWith(descriptor, path, (write ? _O_WRONLY : _O_RDONLY) | (create ? _O_CREAT | _O_TRUNC : 0));
 }
 
-bool FileCreateNew(int32_t& descriptor, const PathString& path)
+// Other writers stay out, and so does every deleter, for as long as the file is written: a purge
+// elsewhere never deletes a file that is being written. Readers may look.
+bool FileCreateNew(int32_t& descriptor, const std::wstring& path)
 {
-    return OpenWith(descriptor, path, _O_WRONLY | _O_CREAT | _O_EXCL);
-}
-
-int64_t FileWriteTime(int32_t descriptor)
-{
-    ThrowIf(descriptor == -1);
-    struct _stat64 status;
-    return _fstat64(descriptor, &status) == 0 ? status.st_mtime : 0;
-}
-
-bool FileCutToZero(int32_t descriptor)
-{
-    ThrowIf(descriptor == -1);
-    return _filelengthi64(descriptor) == 0 || _chsize_s(descriptor, 0) == 0; // a device takes no cut
+    ThrowIf(path.empty());
+    descriptor = -1;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+    if (descriptor == -1) {
+        CloseHandle(file);
+        SetLastError(ERROR_TOO_MANY_OPEN_FILES);
+    }
+    return descriptor != -1;
 }
 
 bool FileClose(int32_t& descriptor)
@@ -85,9 +86,4 @@ uint32_t FileLength(int32_t descriptor)
     ThrowIf(descriptor == -1);
     long length = _filelength(descriptor);
     return length > 0 ? static_cast<uint32_t>(length) : 0;
-}
-
-bool IsHeldFileError(uint32_t error)
-{
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }

@@ -3,17 +3,15 @@
 #define LUMIVAST_FILE_DESCRIPTOR_H
 
 #include <cstdint>
+#include <string>
 
+#include "handoff/ImportRules.h" // IsHeldFileError, for the callers that word the failures
 #include "handoff/PathString.h"
 
 bool FileOpen(int32_t& descriptor, const PathString& path, bool create, bool write);
-// Only a file that does not exist yet, so that of two callers at once only one gets the name.
-bool FileCreateNew(int32_t& descriptor, const PathString& path);
-// Seconds since 1970 of the last write, in UTC.
-int64_t FileWriteTime(int32_t descriptor);
-bool FileCutToZero(int32_t descriptor);
-// The system's error for a file that another program holds open.
-bool IsHeldFileError(uint32_t error);
+// Only a file that does not exist yet, so that of two callers at once only one gets the name, and
+// never through a link that stands under the name; false with the system's error.
+bool FileCreateNew(int32_t& descriptor, const std::wstring& path);
 bool FileClose(int32_t& descriptor);
 bool FileWrite(int32_t descriptor, const void* data, uint32_t count);
 bool FileRead(int32_t descriptor, void* buffer, uint32_t count);

@@ -1,11 +1,11 @@
 #include "export/OutputClaim.h"
 
-#include <errno.h>
-#include <time.h>
 #include <windows.h>
 
 #include "export/FileDescriptor.h"
-#include "handoff/HandOffWindow.h"
+#include "handoff/AnsiText.h"
+#include "handoff/FileSystem.h"
+#include "handoff/ImportRules.h"
 #include "handoff/OutputName.h"
 
 namespace {
@@ -15,38 +15,41 @@ constexpr unsigned kLastNumber = 99;
 
 enum class Claim { Taken, InUse, Failed };
 
-// A file of the name that is closed and older than the hand-off window is replaced, as the purge
-// would have deleted it; it is held against other writers from the moment it is opened, so no
-// other export takes it meanwhile.
-Claim ClaimExisting(int32_t& descriptor, OutputClaim& claim)
+bool IsExistsError(uint32_t error)
 {
-    if (!FileOpen(descriptor, claim.path, false, true)) {
-        claim.error = GetLastError();
-        return IsHeldFileError(claim.error) ? Claim::InUse : Claim::Failed;
-    }
-    if (IsWithinHandOffWindow(FileWriteTime(descriptor), _time64(nullptr))) {
-        FileClose(descriptor);
-        claim.error = ERROR_FILE_EXISTS;
-        return Claim::InUse;
-    }
-    if (!FileCutToZero(descriptor)) {
-        claim.error = GetLastError();
-        FileClose(descriptor);
-        return Claim::Failed;
-    }
-    return Claim::Taken;
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
+// What stands under the name is deleted only as the purge would have deleted it, by its own step.
+bool DeleteAsThePurge(const std::wstring& path)
+{
+    size_t slash = path.rfind(L'\\');
+    ImportFolderIdentity folder;
+    return slash != std::wstring::npos && IdentifyImportFolder(path.substr(0, slash), folder) &&
+           DeleteOldImage(folder, path.substr(slash + 1));
+}
+
+// An old image of ours under the name gives way, and the name is created again; whatever else
+// stands there keeps the name.
 Claim ClaimName(int32_t& descriptor, OutputClaim& claim)
 {
-    Claim result = Claim::Taken;
-    if (!FileCreateNew(descriptor, claim.path)) {
-        bool exists = errno == EEXIST;
-        claim.error = GetLastError();
-        result = exists ? ClaimExisting(descriptor, claim) : Claim::Failed;
+    std::wstring path;
+    if (!FromAnsi(claim.path, path)) {
+        claim.error = ERROR_NO_UNICODE_TRANSLATION;
+        return Claim::Failed;
     }
-    claim.taken = result == Claim::Taken;
-    return result;
+    bool replaced = false;
+    while (!FileCreateNew(descriptor, path)) {
+        claim.error = GetLastError();
+        bool exists = IsExistsError(claim.error);
+        if (exists && !replaced && DeleteAsThePurge(path)) {
+            replaced = true;
+            continue;
+        }
+        return exists || IsHeldAtCreation(path, claim.error) ? Claim::InUse : Claim::Failed;
+    }
+    claim.taken = true;
+    return Claim::Taken;
 }
 
 } // namespace
@@ -60,9 +63,13 @@ OutputClaim ClaimOutputFile(int32_t& descriptor, const PathString& path)
     }
     OutputClaim numbered;
     for (unsigned number = 2; number <= kLastNumber && NumberedOutputPath(path, number, numbered.path); ++number) {
-        if (ClaimName(descriptor, numbered) != Claim::InUse) {
+        if (ClaimName(descriptor, numbered) == Claim::Taken) {
             return numbered;
         }
+    }
+    // Every name is held or within its window: the failure says so, whatever kept the name itself.
+    if (!IsHeldFileError(first.error)) {
+        first.error = ERROR_SHARING_VIOLATION;
     }
     return first;
 }

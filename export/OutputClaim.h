@@ -12,10 +12,12 @@ struct OutputClaim {
     uint32_t error = 0; // the system's error when nothing was taken
 };
 
-// Opens the file for writing under the path, or, while an earlier export's image there may still
-// wait for its application, under the first numbered form of it that is free (Sunset-2.ppm,
-// Sunset-3.ppm, ...). Each name is taken by creating the file exclusively, so two exports at
-// once never share one. When no name is free, the failure of the path itself.
+// Opens the file for writing under the path, or, while the name is held (an earlier export's image
+// within its window, a file another program holds, anything the import folder's rules do not let
+// the export replace), under the first numbered form of it that can be taken (Sunset-2.ppm,
+// Sunset-3.ppm, ...; one that fails for another reason is passed over). Each name is taken by
+// creating the file exclusively, so two exports at once never share one. When the path itself
+// fails for another reason, that failure; when no name can be taken, the path as held.
 OutputClaim ClaimOutputFile(int32_t& descriptor, const PathString& path);
 
 #endif

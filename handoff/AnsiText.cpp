@@ -48,3 +48,19 @@ bool ToAnsi(const std::wstring& text, std::string& ansi)
     WideCharToMultiByte(CP_ACP, flags, text.data(), units, &ansi[0], size, nullptr, report);
     return !usedDefault;
 }
+
+bool FromAnsi(const std::string& ansi, std::wstring& text)
+{
+    text.clear();
+    if (ansi.empty()) {
+        return true;
+    }
+    int bytes = static_cast<int>(ansi.size());
+    int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), bytes, nullptr, 0);
+    if (size <= 0) {
+        return false;
+    }
+    text.resize(static_cast<size_t>(size));
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), bytes, &text[0], size);
+    return true;
+}

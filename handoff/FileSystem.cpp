@@ -2,15 +2,12 @@
 
 #include <direct.h>
 #include <io.h>
-#include <stdio.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <windows.h>
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
 #include "handoff/AnsiText.h"
-#include "handoff/HandOffWindow.h"
 
 namespace {
 
@@ -19,25 +16,11 @@ constexpr unsigned kFolderAttribute = 0x10;
 struct FolderEntry {
     PathString name;
     unsigned attributes;
-    int64_t writeTime;
 };
 
 bool IsFile(const FolderEntry& entry)
 {
     return entry.name != "." && entry.name != ".." && (entry.attributes & kFolderAttribute) == 0;
-}
-
-bool EndsWith(const PathString& name, const char* ending)
-{
-    PathString end = ending;
-    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
-}
-
-// A file this plug-in writes, and not a link to one elsewhere.
-bool IsOwnImage(const FolderEntry& entry)
-{
-    return IsFile(entry) && (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
-           (EndsWith(entry.name, ".ppm") || EndsWith(entry.name, ".pfm"));
 }
 
 // Owns an open folder search, so that it is closed also when a name cannot be stored.
@@ -67,7 +50,7 @@ std::vector<FolderEntry> ListEntries(const PathString& folder)
         return entries;
     }
     do {
-        entries.push_back({entry.name, entry.attrib, entry.time_write});
+        entries.push_back({entry.name, entry.attrib});
     } while (_findnext64i32(search.handle, &entry) == 0);
     return entries;
 }
@@ -99,17 +82,20 @@ EFolderFault LongTempFolder(PathString& folder)
     return FolderTooLong;
 }
 
-// An image handed over a moment ago stays for its application, which may not have opened it yet.
-void DeleteOldFiles(const PathString& folder, bool (*deletable)(const FolderEntry&))
-{
-    ThrowIf(folder.empty());
-    int64_t now = _time64(nullptr);
-    for (const FolderEntry& entry : ListEntries(folder)) {
-        if (deletable(entry) && !IsWithinHandOffWindow(entry.writeTime, now)) {
-            remove(JoinPath(folder, entry.name).c_str());
+// Owns a search of the wide calls.
+struct WideSearch {
+    HANDLE handle;
+
+    explicit WideSearch(HANDLE opened) : handle(opened) {}
+    ~WideSearch()
+    {
+        if (handle != INVALID_HANDLE_VALUE) {
+            FindClose(handle);
         }
     }
-}
+    WideSearch(const WideSearch&) = delete;
+    WideSearch& operator=(const WideSearch&) = delete;
+};
 
 } // namespace
 
@@ -152,19 +138,49 @@ FileList ListFiles(const PathString& folder)
     return files;
 }
 
-void DeleteFilesInFolder(const PathString& folder)
+std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder)
 {
-    DeleteOldFiles(folder, IsFile);
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    WideSearch search(FindFirstFileExW((folder.path + L"\\*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
+                                       nullptr, 0));
+    if (search.handle == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        if (MayBeOwnImage(entry.dwFileAttributes, entry.cFileName)) {
+            names.push_back(entry.cFileName);
+        }
+    } while (FindNextFileW(search.handle, &entry));
+    return names;
 }
 
-bool IsRedirectedFolder(const PathString& folder)
+// No writer can replace the file while it is looked at, and what is deleted is the file whose
+// facts were read: through the same handle.
+bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name)
+{
+    HANDLE entry = CreateFileW((folder.path + L"\\" + name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    bool deleted = IsOldOwnImage(entry, folder, name) &&
+                   SetFileInformationByHandle(entry, FileDispositionInfo, &disposition, sizeof(disposition));
+    CloseHandle(entry);
+    return deleted;
+}
+
+void PurgeImportFolder(const PathString& folder)
 {
     ThrowIf(folder.empty());
-    DWORD attributes = GetFileAttributesA(RemoveTrailingBackslash(folder).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
-void DeleteImagesInFolder(const PathString& folder)
-{
-    DeleteOldFiles(folder, IsOwnImage);
+    std::wstring wide;
+    ImportFolderIdentity identity;
+    if (!FromAnsi(RemoveTrailingBackslash(folder), wide) || !IdentifyImportFolder(wide, identity)) {
+        return;
+    }
+    for (const std::wstring& name : ListImageNames(identity)) {
+        DeleteOldImage(identity, name);
+    }
 }

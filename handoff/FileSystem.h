@@ -2,7 +2,11 @@
 #ifndef LUMIVAST_FILE_SYSTEM_H
 #define LUMIVAST_FILE_SYSTEM_H
 
+#include <string>
+#include <vector>
+
 #include "handoff/AnsiFolder.h"
+#include "handoff/ImportRules.h"
 #include "handoff/PathString.h"
 
 // The user's temporary folder, ending in a backslash, in a form the ANSI calls can open; one too
@@ -11,11 +15,12 @@ EFolderFault GetTempFolder(PathString& folder);
 bool PathExists(const PathString& path);
 bool CreateFolder(const PathString& path);
 FileList ListFiles(const PathString& folder);
-// Both deletions leave the files written within the hand-off window.
-void DeleteFilesInFolder(const PathString& folder);
-// A junction or symbolic link to a folder elsewhere.
-bool IsRedirectedFolder(const PathString& folder);
-// Only the images this plug-in writes (.ppm, .pfm), never through a link.
-void DeleteImagesInFolder(const PathString& folder);
+// The purge in its two steps: the names that may be images of this plug-in, then the deletion of
+// one, decided on the handle it is deleted through by the import folder's rules; false when it stays.
+std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder);
+bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name);
+// Deletes the images of this plug-in from before the hand-off window; every other entry stays:
+// files of others, links, files with more links, sub-folders, and whatever is held.
+void PurgeImportFolder(const PathString& folder);
 
 #endif

@@ -7,11 +7,4 @@
 // Long enough for a slow machine to start the application and open an image of several GB.
 constexpr int64_t kHandOffWindowSeconds = 10 * 60;
 
-// A file written this recently may still be waiting for its application. One dated in the
-// future (the clock was set back) counts as old, so that it cannot stay for ever.
-inline bool IsWithinHandOffWindow(int64_t writeTime, int64_t now)
-{
-    return writeTime <= now && now - writeTime < kHandOffWindowSeconds;
-}
-
 #endif

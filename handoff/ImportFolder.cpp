@@ -29,15 +29,6 @@ EImportFault TempFault(EFolderFault fault)
     }
 }
 
-void Purge(const PathString& folder)
-{
-    if (IsRedirectedFolder(folder)) {
-        DeleteImagesInFolder(folder);
-    } else {
-        DeleteFilesInFolder(folder);
-    }
-}
-
 } // namespace
 
 bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure)
@@ -53,7 +44,7 @@ bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure)
     PathString import = JoinPath(temp, kImportFolderName);
     if (PathExists(import)) {
         if (purge) {
-            Purge(import);
+            PurgeImportFolder(import);
         }
     } else if (!PathExists(temp)) {
         failure.fault = ImportTempMissing;

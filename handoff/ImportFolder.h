@@ -24,7 +24,7 @@ struct ImportFailure {
     uint32_t number = 0;
 };
 
-// A redirected import folder (a junction or link) loses only the images of this plug-in.
+// The folder in place, its older images of this plug-in deleted when purge is set.
 bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure);
 // 0, or -50 with the reason in the host's words when the import folder is not in place.
 int16_t BuildOutputPath(ExportContext* context);

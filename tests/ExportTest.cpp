@@ -13,6 +13,7 @@
 
 #include "BoxWatcher.h"
 #include "ExpectedImage.h"
+#include "FaultEnv.h"
 #include "HostState.h"
 #include "SimHost.h"
 #include "TestEnv.h"
@@ -413,28 +414,17 @@ TEST_F(Export, HostWithAdvanceStateGetsNoWarning)
 
 TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
 {
-    // The output file's name in the import folder is a link to /dev/full: it opens for
-    // writing, even cut to length 0, and every write fails with ENOSPC. The test holds it
-    // open without delete sharing, so that the folder purge cannot remove it.
-    // Wine cannot delete such a link itself, so a link left by an earlier run may still be there.
     std::string folder = ImportFolder(temp);
-    CreateDirectoryA(folder.c_str(), nullptr);
-    std::string link = OutputPath("ppm");
-    ASSERT_TRUE(LinkToDevFull(link));
-    ASSERT_TRUE(RefusesWrites(link));
-    HANDLE held = CreateFileA(link.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    UnmountLazily(folder); // left by an earlier run that failed
+    ASSERT_TRUE(MountFullTmpfs(folder));
     int16_t result = Start();
-    CloseHandle(held);
     EXPECT_EQ(result, kResultWrite);
     ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty()); // the header's first line failed already
     EXPECT_TRUE(host.progress.empty());
-    EXPECT_STREQ(host.Context()->outputPath, link.c_str());
-    // Closed (the test can take it with share mode 0), and still the link: nothing replaced it.
-    EXPECT_TRUE(RefusesWrites(link));
-    EXPECT_TRUE(RemoveLink(link));
+    EXPECT_STREQ(host.Context()->outputPath, OutputPath("ppm").c_str());
+    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+    EXPECT_TRUE(Unmount(folder));
 }
 
 // An application still reading the image of an earlier export holds it: that one stays whole, and

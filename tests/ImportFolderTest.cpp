@@ -14,35 +14,10 @@
 #include "handoff/ImportFolder.h"
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"
+#include "support/NamingFixture.h"
 #include "support/TestEnv.h"
 
 namespace {
-
-// A context whose record names the document; its output path starts out as garbage.
-struct NamingFixture {
-    ExportRecord record{};
-    ExportContext context{};
-    int16_t result = 0;
-
-    NamingFixture(const std::string& documentName, int16_t depth)
-    {
-        record.imageMode = depth == 32 ? kModeRGB96 : kModeRGB;
-        record.depth = depth;
-        record.planes = 3;
-        record.filename[0] = static_cast<unsigned char>(documentName.size());
-        std::memcpy(record.filename + 1, documentName.data(), documentName.size());
-        context.exportRecord = &record;
-        context.result = &result;
-        context.fileDescriptor = -1;
-        std::memset(context.outputPath, 0xAA, sizeof(context.outputPath));
-    }
-
-    std::string OutputPath() const { return std::string(context.outputPath); }
-    bool OutputPathIsAllZeros() const
-    {
-        return std::string(context.outputPath, sizeof(context.outputPath)) == std::string(kPathBufferSize, '\0');
-    }
-};
 
 struct NamingCase {
     std::string document;
@@ -142,7 +117,8 @@ TEST(ImportFolder, DeviceNamesGetOneUnderscoreBefore)
 }
 
 // What an export's purge leaves: every file of the hand-off window, whose application may not
-// have opened it yet, and sub-folders; older files go, and so does one dated in the future.
+// have opened it yet, files that are not its images, and sub-folders; older images go, and so does
+// one dated further ahead than the window.
 TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 {
     std::string import = ImportFolder(UseTempFolder("purge"));
@@ -167,7 +143,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 
     NamingFixture fixture(".psd", 8); // the naming fails after the purge
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm"));
+    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm", "old notes.txt"));
     EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
 }
 
@@ -185,7 +161,7 @@ TEST(ImportFolder, RedirectedFolderLosesOnlyTheOlderImagesAndIsWrittenThrough)
     }
     std::string import = ImportFolder(temp);
     ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(target) + "' '" + ToUnixPath(import) + "'"));
-    ASSERT_TRUE(IsRedirectedFolder(import));
+    ASSERT_NE(0u, GetFileAttributesA(import.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
 
     NamingFixture fixture("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context));

@@ -23,6 +23,7 @@ namespace {
 struct Handed {
     std::string install;
     std::string expected; // the bytes of its image file
+    bool started = false; // the export succeeded and its application is waiting
 };
 
 class LaunchHandOff : public testing::Test {
@@ -42,7 +43,9 @@ public:
     {
         for (const std::string& install : installs) {
             WriteMarker(install + "\\launch-release.txt"); // none is left waiting
+            WriteMarker(install + "\\launch-unmap.txt");
         }
+        SetEnvironmentVariableA("LUMIVAST_STANDIN_MAP", nullptr);
         SetEnvironmentVariableA("LUMIVAST_STANDIN_HOLD", nullptr);
         RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
     }
@@ -58,9 +61,13 @@ public:
         host.SetDocumentName(document);
         host.SetImage(image);
         StartWatch watch;
-        EXPECT_EQ(host.Export(), 0) << document;
-        EXPECT_FALSE(watch.NoneStarted({})) << document << ": no application started";
-        EXPECT_TRUE(WaitForMarker(handed.install + "\\launch-held.txt")) << document;
+        int16_t result = host.Export();
+        EXPECT_EQ(result, 0) << document;
+        // A failed export starts nothing: no waiting for an application that cannot come.
+        if (result == 0 && !watch.NoneStarted({})) {
+            handed.started = WaitForMarker(handed.install + "\\launch-held.txt");
+        }
+        EXPECT_TRUE(handed.started) << document << ": no application started";
         return handed;
     }
 
@@ -68,6 +75,7 @@ public:
     void ExpectOwnImage(const Handed& handed, const std::string& path)
     {
         SCOPED_TRACE(path);
+        ASSERT_TRUE(handed.started);
         ASSERT_TRUE(WriteMarker(handed.install + "\\launch-release.txt"));
         Report report = WaitForReport(handed.install);
         EXPECT_EQ(report["argument-1"], path);
@@ -129,8 +137,9 @@ TEST_F(LaunchHandOff, NumberedNameKeepsItsNumberWhenCutToThePathLimit)
     EXPECT_EQ((Import() + "\\Landsca-3.ppm").size(), 259u);
 }
 
-// The purge of the next export: a file of the window stays whole, older ones go, and so does one
-// dated in the future (the clock was set back), which would otherwise stay for ever.
+// The purge of the next export: a file of the window stays whole, older images go, and so does one
+// dated further ahead than the window, which would otherwise stay for ever; a file that is not
+// an image of the plug-in stays, however old.
 TEST_F(LaunchHandOff, NextExportPurgesOnlyFilesOutsideTheHandOffWindow)
 {
     CreateDirectoryA(Import().c_str(), nullptr);
@@ -140,7 +149,7 @@ TEST_F(LaunchHandOff, NextExportPurgesOnlyFilesOutsideTheHandOffWindow)
         bool kept;
     } files[] = {
         {"Older.ppm", -(kHandOffWindowSeconds + 60), false},
-        {"Older notes.txt", -(kHandOffWindowSeconds + 60), false},
+        {"Older notes.txt", -(kHandOffWindowSeconds + 60), true},
         {"Future.pfm", 3600, false},
         {"Recent.ppm", -(kHandOffWindowSeconds - 60), true},
         {"Just written.pfm", 0, true},
@@ -155,6 +164,20 @@ TEST_F(LaunchHandOff, NextExportPurgesOnlyFilesOutsideTheHandOffWindow)
         EXPECT_EQ(FileExists(Import() + "\\" + file.name), file.kept) << file.name;
     }
     ExpectOwnImage(next, Import() + "\\Next.ppm");
+}
+
+// A viewer of large images keeps its image mapped: the file can be neither cut nor deleted, long
+// after the window. The next export of the name takes the next number.
+TEST_F(LaunchHandOff, ImageKeptMappedHoldsItsNameAfterTheWindow)
+{
+    SetEnvironmentVariableA("LUMIVAST_STANDIN_MAP", "1");
+    Handed mapped = ExportHeld("Mapped.psd", PatternImage(kModeRGB, 8, 3, 6, 5));
+    SetEnvironmentVariableA("LUMIVAST_STANDIN_MAP", nullptr);
+    ExpectOwnImage(mapped, Import() + "\\Mapped.ppm");
+    ASSERT_TRUE(WaitForMarker(mapped.install + "\\launch-mapped.txt"));
+    AgePastHandOffWindow(Import());
+    ExportInTurn({{"Mapped.psd", PatternImage(kModeRGB, 8, 3, 5, 6), "Mapped-2.ppm"}});
+    EXPECT_TRUE(ReadWholeFile(Import() + "\\Mapped.ppm") == mapped.expected);
 }
 
 } // namespace

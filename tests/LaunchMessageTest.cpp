@@ -76,7 +76,6 @@ public:
     std::string temp = root + "\\temp";
     std::string install;
     HeldFile holder;
-    HANDLE link = INVALID_HANDLE_VALUE;
 
     void SetUp() override
     {
@@ -96,10 +95,6 @@ public:
     {
         if (holder.process != nullptr) {
             ReleaseFile(holder);
-        }
-        if (link != INVALID_HANDLE_VALUE) {
-            CloseHandle(link);
-            RemoveLink(OnDriveZ(Image()));
         }
         UnmountLazily(OnDriveZ(Import()));
         RemoveTree(SettingsFolder());
@@ -133,6 +128,14 @@ public:
     std::string NotFound(const std::string& before, const std::string& after) const
     {
         return kProduct + " was not found: " + before + Settings() + after + Image() + ".";
+    }
+
+    // The name and every numbered form of it taken.
+    std::string Held() const
+    {
+        return kProduct + " could not export the image: " + Image() + " cannot be opened: " +
+               SystemWords(ERROR_SHARING_VIOLATION) +
+               ". Another program is writing or holds it: close it, or wait until it is done, and export again.";
     }
 
     std::string BadImage(const std::string& kind) const
@@ -227,12 +230,17 @@ std::vector<MessageCase> MessageCases()
              f.holder = HoldFile(f.Image(), kHoldEvent);
              ASSERT_NE(f.holder.process, nullptr);
          },
+         [](LaunchMessage& f) { return f.Held(); },
+         nullptr},
+        // No program holds them: a folder has the name, and each numbered name was written within
+        // its window. The held text all the same, not the folder's own failure.
+        {"NameAFolderAndEveryNumberWithinItsWindow", kResultOpen,
          [](LaunchMessage& f) {
-             return kProduct + " could not export the image: " + f.Image() +
-                    " cannot be opened: " + SystemWords(ERROR_SHARING_VIOLATION) +
-                    ". Another program is writing or holds it: close it, or wait "
-                    "until it is done, and export again.";
+             CreateDirectoryA(f.Import().c_str(), nullptr);
+             CreateDirectoryA(f.Image().c_str(), nullptr);
+             TakeNumberedNames(f.Import(), "Sunset", ".ppm");
          },
+         [](LaunchMessage& f) { return f.Held(); },
          nullptr},
         {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchMessage& f) { WriteWholeFile(f.Import(), "plain"); },
          [](LaunchMessage& f) {
@@ -249,15 +257,9 @@ std::vector<MessageCase> MessageCases()
                     " cannot be opened: " + SystemWords(ERROR_ACCESS_DENIED) + ". Nothing was written.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
-        // The output name is a link to /dev/full, held open so that the folder purge keeps it.
+        // The import folder is full: the file opens, and its first write fails.
         {"DiskFullAtTheFirstWrite", kResultWrite,
-         [](LaunchMessage& f) {
-             CreateDirectoryA(f.Import().c_str(), nullptr);
-             ASSERT_TRUE(LinkToDevFull(OnDriveZ(f.Image())));
-             f.link = CreateFileA(f.Image().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-             ASSERT_NE(f.link, INVALID_HANDLE_VALUE);
-         },
+         [](LaunchMessage& f) { ASSERT_TRUE(MountFullTmpfs(OnDriveZ(f.Import()))); },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
                     ": " + SystemWords(ERROR_DISK_FULL) + ". The incomplete file stays there until the next export; " +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Variant.h"
+#include "support/FaultEnv.h"
 #include "support/SimHost.h"
 #include "support/StandInEnv.h"
 #include "support/TestEnv.h"
@@ -242,22 +243,17 @@ TEST_F(Launch, FailedExportStartsNothing)
 {
     std::string install = InstallStandIn("Lumivast install");
     WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
-    ASSERT_TRUE(RemoveLink(ImagePath())); // Wine cannot delete a link that an earlier run left
+    UnmountLazily(ImportFolder(temp)); // left by an earlier run that failed
     StartWatch watch;
 
     host.cancelAtRequest = 0;
     EXPECT_EQ(kResultCancel, Export());
     host.cancelAtRequest = -1;
 
-    // The output name is a link to /dev/full, held open without delete sharing so that the
-    // folder purge cannot remove it.
-    ASSERT_TRUE(LinkToDevFull(ImagePath()));
-    HANDLE held = CreateFileA(ImagePath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    // The import folder is full: the file opens, and its first write fails.
+    ASSERT_TRUE(MountFullTmpfs(ImportFolder(temp)));
     EXPECT_EQ(kResultWrite, Export());
-    CloseHandle(held);
-    EXPECT_TRUE(RemoveLink(ImagePath()));
+    EXPECT_TRUE(Unmount(ImportFolder(temp)));
 
     EXPECT_TRUE(watch.NoneStarted({install}));
 }

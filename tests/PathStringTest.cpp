@@ -149,7 +149,8 @@ TEST(FileSystem, ListFilesClosesItsSearchWhenTheListCannotGrow)
     EXPECT_FALSE(FileExists(folder));
 }
 
-TEST(FileSystem, DeleteFilesInFolderPassesOverAHeldFileAndKeepsSubFolders)
+// The purge takes only its own older images, and passes over one that another program holds.
+TEST(FileSystem, PurgeDeletesOnlyOlderImagesAndPassesOverAHeldOne)
 {
     std::string folder = FreshFolder("delete");
     for (const char* name : {"a.ppm", "b.pfm", "held.ppm", "c.txt", "d"}) {
@@ -163,12 +164,12 @@ TEST(FileSystem, DeleteFilesInFolderPassesOverAHeldFileAndKeepsSubFolders)
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
 
-    DeleteFilesInFolder(folder);
+    PurgeImportFolder(folder);
     CloseHandle(held);
 
-    EXPECT_EQ((FileList{"held.ppm"}), ListFiles(folder));
+    EXPECT_EQ((FileList{"c.txt", "d", "held.ppm"}), Sorted(ListFiles(folder)));
     EXPECT_TRUE(FileExists(folder + "\\sub\\inner.ppm"));
-    EXPECT_THROW(DeleteFilesInFolder(""), EError);
+    EXPECT_THROW(PurgeImportFolder(""), EError);
 }
 
 TEST(FileSystem, GetTempFolderEndsInABackslashAndNamesOverlongFolders)
@@ -221,19 +222,18 @@ TEST(FileSystem, TempFolderNamedOutsideTheCodePageComesAsItsShortName)
     EXPECT_NE(std::string::npos, folder.find("\\?\\")) << folder;
 }
 
-TEST(FileSystem, OnlyTheImagesOfThePluginAreDeletedFromARedirectedFolder)
+// Names compare as Windows compares them: the extension in any case.
+TEST(FileSystem, OnlyTheImagesOfThePluginAreDeleted)
 {
     std::string folder = FreshFolder("images");
-    for (const char* name : {"old.ppm", "old.pfm", "notes.txt", "photo.ppm.txt", "ppm", "KEEP.PPM"}) {
+    for (const char* name : {"old.ppm", "old.pfm", "notes.txt", "photo.ppm.txt", "ppm", ".ppm", "OLD.PPM", "Old.Pfm"}) {
         WriteWholeFile(folder + "\\" + name, "x");
     }
     CreateDirectoryA((folder + "\\sub.ppm").c_str(), nullptr);
     AgePastHandOffWindow(folder);
-    DeleteImagesInFolder(folder);
-    EXPECT_EQ((FileList{"KEEP.PPM", "notes.txt", "photo.ppm.txt", "ppm"}), Sorted(ListFiles(folder)));
+    PurgeImportFolder(folder);
+    EXPECT_EQ((FileList{".ppm", "notes.txt", "photo.ppm.txt", "ppm"}), Sorted(ListFiles(folder)));
     EXPECT_TRUE(PathExists(folder + "\\sub.ppm"));
-    EXPECT_FALSE(IsRedirectedFolder(folder));
-    EXPECT_THROW(DeleteImagesInFolder(""), EError);
 }
 
 TEST(SafeBuffer, CopyAndFormatStayInsideTheBuffer)

@@ -88,19 +88,6 @@ SimImage PatternImage(int16_t mode, int16_t depth, int16_t planes, int32_t width
     return image;
 }
 
-bool RefusesWrites(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, "x", 1, &written, nullptr);
-    DWORD error = GetLastError();
-    CloseHandle(file);
-    return !ok && written == 0 && error == ERROR_DISK_FULL;
-}
-
 bool FileIsClosed(const std::string& path)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);

@@ -19,8 +19,6 @@ std::string ExpectedFile(const SimImage& image);
 // Every sample a value that differs by pixel, row and plane, spread over the whole range.
 SimImage PatternImage(int16_t mode, int16_t depth, int16_t planes, int32_t width, int32_t height);
 
-// True when the file takes no byte: a write through it fails with a full disk.
-bool RefusesWrites(const std::string& path);
 // True when nobody holds the file open: the test can then take it with share mode 0.
 bool FileIsClosed(const std::string& path);
 

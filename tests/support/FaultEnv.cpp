@@ -40,6 +40,15 @@ bool MountTmpfs(const std::string& folder, const std::string& options)
     return RunUnixCommand("mount -t tmpfs -o " + options + " tmpfs '" + ToUnixPath(folder) + "'") == 0;
 }
 
+bool MountFullTmpfs(const std::string& folder)
+{
+    if (!MountTmpfs(folder, "size=4k")) {
+        return false;
+    }
+    WriteWholeFile(folder + "\\filler.bin", std::string(4096, 'f'));
+    return ReadWholeFile(folder + "\\filler.bin").size() == 4096;
+}
+
 bool Unmount(const std::string& folder)
 {
     return RunUnixCommand("umount '" + ToUnixPath(folder) + "'") == 0;

@@ -19,6 +19,9 @@ HeldFile HoldFile(const std::string& path, const std::string& eventName);
 bool ReleaseFile(HeldFile& held);
 
 bool MountTmpfs(const std::string& folder, const std::string& options);
+// The folder a file system of one full page: a file opens in it, and every write fails
+// (filler.bin takes the page).
+bool MountFullTmpfs(const std::string& folder);
 // A plain unmount, which fails while a file in it is open.
 bool Unmount(const std::string& folder);
 void UnmountLazily(const std::string& folder);

@@ -48,6 +48,24 @@ bool StartUnixProgram(const std::string& commandLine)
     return true;
 }
 
+bool DateOpenFile(HANDLE file, int64_t secondsFromNow)
+{
+    constexpr int64_t kTicksPerSecond = 10000000;
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ticks{{now.dwLowDateTime, now.dwHighDateTime}};
+    ticks.QuadPart = static_cast<ULONGLONG>(static_cast<int64_t>(ticks.QuadPart) + secondsFromNow * kTicksPerSecond);
+    FILETIME dated{ticks.LowPart, ticks.HighPart};
+    bool set = SetFileTime(file, nullptr, nullptr, &dated);
+    CloseHandle(file);
+    return set;
+}
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 } // namespace
 
 // Drive Z: is the Unix root.
@@ -161,20 +179,16 @@ bool FileExists(const std::string& path)
 
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow)
 {
-    constexpr int64_t kTicksPerSecond = 10000000;
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    ULARGE_INTEGER ticks{{now.dwLowDateTime, now.dwHighDateTime}};
-    ticks.QuadPart = static_cast<ULONGLONG>(static_cast<int64_t>(ticks.QuadPart) + secondsFromNow * kTicksPerSecond);
-    FILETIME dated{ticks.LowPart, ticks.HighPart};
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    bool set = SetFileTime(file, nullptr, nullptr, &dated);
-    CloseHandle(file);
-    return set;
+    return DateOpenFile(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr),
+                        secondsFromNow);
+}
+
+bool DateLastWrite(const std::wstring& path, int64_t secondsFromNow)
+{
+    return DateOpenFile(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr),
+                        secondsFromNow);
 }
 
 void AgePastHandOffWindow(const std::string& folder)
@@ -197,17 +211,6 @@ void TakeNumberedNames(const std::string& folder, const std::string& base, const
     for (int number = 2; number <= 99; ++number) {
         WriteWholeFile(folder + "\\" + base + "-" + std::to_string(number) + extension, "recent");
     }
-}
-
-// Done when the Unix program has ended: a removal still under way cannot then take the new link.
-bool RemoveLink(const std::string& path)
-{
-    return RunUnixCommand("rm -f '" + ToUnixPath(path) + "'") == 0;
-}
-
-bool LinkToDevFull(const std::string& path)
-{
-    return RunUnixCommand("ln -sf /dev/full '" + ToUnixPath(path) + "'") == 0;
 }
 
 std::string FolderOfLength(const std::string& name, size_t length)

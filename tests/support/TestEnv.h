@@ -29,17 +29,14 @@ bool FileExists(const std::string& path);
 void RemoveTree(const std::string& path);
 // Dates the file's last write this many seconds from now (negative: in the past).
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow);
+// The same for a name that the ANSI calls cannot give.
+bool DateLastWrite(const std::wstring& path, int64_t secondsFromNow);
 // Dates every file in the folder before the hand-off window, as if its application had opened it
 // long ago: the next export deletes or replaces it.
 void AgePastHandOffWindow(const std::string& folder);
 // Files of exports within their window under every numbered form of the name (Sunset-2.ppm to
 // Sunset-99.ppm for "Sunset", ".ppm"), so that only the name itself is left to an export.
 void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension);
-
-// Makes the path a symbolic link to /dev/full, from the Linux side: it opens for writing and
-// every write fails. Wine itself cannot delete such a link; RemoveLink can.
-bool LinkToDevFull(const std::string& path);
-bool RemoveLink(const std::string& path);
 
 // The Linux path of a path on drive Z:.
 std::string ToUnixPath(const std::string& windowsPath);

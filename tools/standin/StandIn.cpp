@@ -24,6 +24,9 @@
 //   launch-held.txt     with LUMIVAST_STANDIN_HOLD set: written once it has started; it then
 //                       waits for launch-release.txt next to itself before it opens the image,
 //                       as a real application takes its time to start.
+//   launch-mapped.txt   with LUMIVAST_STANDIN_MAP set: written once the report is in and the image
+//                       is mapped, as viewers of large images keep it; the view stays (the file
+//                       handle closed) until launch-unmap.txt appears next to itself.
 // The image is argument 1; further arguments are recorded and otherwise ignored. The exit code
 // is 0 when the result is ok, else 1. The application reads its command line as UTF-16 and
 // opens the image with the wide calls, as the real one does, so a path that the ANSI code page
@@ -103,6 +106,30 @@ bool PassHold(const std::string& folder)
     return WriteMarker(folder + "launch-held.txt") && WaitForMarker(folder + "launch-release.txt");
 }
 
+// A view of the image kept while the test holds it: the file cannot be cut or deleted meanwhile.
+void KeepMapped(const std::wstring& imagePath, const std::string& folder)
+{
+    if (GetEnvironmentVariableA("LUMIVAST_STANDIN_MAP", nullptr, 0) == 0) {
+        return;
+    }
+    HANDLE file = CreateFileW(imagePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE mapping = file == INVALID_HANDLE_VALUE ? nullptr : CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    const void* view = mapping == nullptr ? nullptr : MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    if (mapping != nullptr) {
+        CloseHandle(mapping);
+    }
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    if (view != nullptr && WriteMarker(folder + "launch-mapped.txt")) {
+        WaitForMarker(folder + "launch-unmap.txt");
+    }
+    if (view != nullptr) {
+        UnmapViewOfFile(view);
+    }
+}
+
 const char* YesNo(bool value)
 {
     return value ? "yes" : "no";
@@ -151,12 +178,13 @@ int main()
         report << "argument-" << index << "=" << Utf8(argv[index]) << "\n";
     }
     std::string result = "no image argument";
+    std::wstring imagePath = argc >= 2 ? argv[1] : L"";
+    LocalFree(argv);
     if (!PassHold(folder)) {
         result = "never released";
-    } else if (argc >= 2) {
-        result = ExamineImage(argv[1], folder, report);
+    } else if (!imagePath.empty()) {
+        result = ExamineImage(imagePath, folder, report);
     }
-    LocalFree(argv);
     report << "result=" << result << "\n";
     std::string partial = folder + "launch-report.tmp";
     std::string final = folder + "launch-report.txt";
@@ -164,5 +192,6 @@ int main()
         !MoveFileExA(partial.c_str(), final.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return 1;
     }
+    KeepMapped(imagePath, folder);
     return result == "ok" ? 0 : 1;
 }

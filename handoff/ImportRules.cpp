@@ -1,0 +1,119 @@
+#include "handoff/ImportRules.h"
+
+#include <vector>
+
+#include "handoff/AnsiText.h"
+#include "handoff/HandOffWindow.h"
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10000000;
+constexpr DWORD kNotOurs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+
+int64_t Ticks(const FILETIME& time)
+{
+    return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+bool SameName(const std::wstring& one, const std::wstring& other)
+{
+    return CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(),
+                                static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool EndsWithExtension(const std::wstring& name, const wchar_t* extension)
+{
+    size_t length = wcslen(extension);
+    return name.size() > length && SameName(name.substr(name.size() - length), extension);
+}
+
+// The path the handle was reached by, from the volume's root. A link that the system followed
+// (Wine follows a Unix link even when told not to) names its target here.
+bool ReachedPath(HANDLE handle, std::wstring& path)
+{
+    std::vector<char> buffer(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t));
+    if (!GetFileInformationByHandleEx(handle, FileNameInfo, buffer.data(), static_cast<DWORD>(buffer.size()))) {
+        return false;
+    }
+    const FILE_NAME_INFO* info = reinterpret_cast<const FILE_NAME_INFO*>(buffer.data());
+    path.assign(info->FileName, info->FileNameLength / sizeof(wchar_t));
+    return true;
+}
+
+// In the folder itself under the name, not through a link to elsewhere; the entry's own name
+// (a name differs from it only in case).
+bool NameInFolder(HANDLE entry, uint32_t volume, const ImportFolderIdentity& folder, const std::wstring& name,
+                  std::wstring& own)
+{
+    std::wstring reached;
+    if (volume != folder.volume || !ReachedPath(entry, reached) || !SameName(reached, folder.reached + L"\\" + name)) {
+        return false;
+    }
+    own = reached.substr(folder.reached.size() + 1);
+    return true;
+}
+
+} // namespace
+
+int64_t UtcNow()
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return Ticks(now);
+}
+
+bool IsRecent(int64_t writeTime, int64_t now)
+{
+    int64_t window = kHandOffWindowSeconds * kTicksPerSecond;
+    return writeTime > now - window && writeTime < now + window;
+}
+
+bool MayBeOwnImage(uint32_t attributes, const std::wstring& name)
+{
+    std::string ansi;
+    return (attributes & kNotOurs) == 0 && (EndsWithExtension(name, L".ppm") || EndsWithExtension(name, L".pfm")) &&
+           ToAnsi(name, ansi);
+}
+
+bool IsHeldFileError(uint32_t error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE;
+}
+
+bool IsHeldAtCreation(const std::wstring& path, uint32_t error)
+{
+    if (IsHeldFileError(error)) {
+        return true;
+    }
+    if (error != ERROR_ACCESS_DENIED) {
+        return false;
+    }
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES || GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder)
+{
+    HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    bool known = GetFileInformationByHandle(handle, &info) && ReachedPath(handle, folder.reached);
+    CloseHandle(handle);
+    folder.path = path;
+    folder.volume = known ? info.dwVolumeSerialNumber : 0;
+    return known;
+}
+
+bool IsOldOwnImage(HANDLE entry, const ImportFolderIdentity& folder, const std::wstring& name)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    std::wstring own;
+    if (!GetFileInformationByHandle(entry, &info) || info.nNumberOfLinks != 1 ||
+        !NameInFolder(entry, info.dwVolumeSerialNumber, folder, name, own)) {
+        return false;
+    }
+    return MayBeOwnImage(info.dwFileAttributes, own) && !IsRecent(Ticks(info.ftLastWriteTime), UtcNow());
+}

@@ -1,0 +1,40 @@
+// The one set of rules of the import folder, which the purge and the claim of a name both ask:
+// what is recent, what is ours to delete or replace, and what counts as held.
+#ifndef LUMIVAST_IMPORT_RULES_H
+#define LUMIVAST_IMPORT_RULES_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+// Write times and now as UTC file times: 100-ns units since 1601.
+int64_t UtcNow();
+// Within the hand-off window on either side of now: a file system may date a file a little
+// ahead (FAT rounds up to 2 s, a share has the server's clock). Further ahead counts as old, so
+// that nothing stays for ever.
+bool IsRecent(int64_t writeTime, int64_t now);
+// What a listing shows of an image this plug-in writes: a plain file (no folder, no reparse point
+// of any kind) named .ppm or .pfm as Windows compares names, in the exact form of an ANSI name (a
+// best-fit look-alike such as U+FF33 for S cannot have been written by the export).
+bool MayBeOwnImage(uint32_t attributes, const std::wstring& name);
+// The system's error for a name that another program holds: open, locked or mapped.
+bool IsHeldFileError(uint32_t error);
+// The error of creating the path means that the name is held: by another program, or by a file
+// waiting for its deletion (Windows refuses a new file of that name with access denied).
+bool IsHeldAtCreation(const std::wstring& path, uint32_t error);
+
+// The import folder as the handles of its entries name it (through a junction or link to it).
+struct ImportFolderIdentity {
+    std::wstring path;     // the folder as it is opened, without a trailing backslash
+    std::wstring reached;  // the folder's own name as its handle gives it
+    uint32_t volume = 0;
+};
+
+bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder);
+// An entry opened without following a link under this name: reached in the folder itself and not
+// through a link, with one link only, what MayBeOwnImage takes under its own name, and written
+// before the window.
+bool IsOldOwnImage(HANDLE entry, const ImportFolderIdentity& folder, const std::wstring& name);
+
+#endif

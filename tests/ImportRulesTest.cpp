@@ -1,0 +1,259 @@
+// The import folder's rules as the purge and the claim of a name meet them on real machines: a
+// clock a little ahead, links and look-alike names, a file replaced while the purge runs, names
+// held in other ways. The steps of Start run on a context of the test's making.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "NamingFixture.h"
+#include "TestEnv.h"
+#include "entry/ExportContext.h"
+#include "entry/HostApi.h"
+#include "export/NetpbmWriter.h"
+#include "handoff/FileSystem.h"
+#include "handoff/HandOffWindow.h"
+#include "handoff/ImportFolder.h"
+
+namespace {
+
+constexpr int64_t kOld = -(kHandOffWindowSeconds + 60);
+const std::string kNewImage = "new image";
+
+// An export of Sunset.psd up to its closed file, without a host.
+struct CoreExport {
+    NamingFixture fixture{"Sunset.psd", 8};
+    ExportContext& context = fixture.context;
+
+    // The purge and the naming first, or only the claim of the import folder's Sunset.ppm.
+    int16_t Run(const std::string& import, bool purge = true)
+    {
+        int16_t result = kResultOk;
+        if (purge) {
+            result = BuildOutputPath(&context);
+        } else {
+            std::memset(context.outputPath, 0, sizeof(context.outputPath));
+            std::strncpy(context.outputPath, (import + "\\Sunset.ppm").c_str(), sizeof(context.outputPath) - 1);
+        }
+        if (result == kResultOk) {
+            result = OpenOutputFile(&context);
+        }
+        if (result == kResultOk) {
+            result = WriteText(&context, kNewImage.c_str());
+            CloseOutputFile(&context);
+        }
+        return result;
+    }
+
+    std::string Path() const { return fixture.OutputPath(); }
+};
+
+// A fresh folder of the test, its links removed from the Linux side first: Wine's removal would
+// go through a link to a folder and empty the folder it points to.
+std::string LinkFolder(const std::string& name)
+{
+    std::string folder = BuildFolder() + "\\testdata\\ImportRulesTest\\" + name;
+    EXPECT_EQ(0, RunUnixCommand("rm -rf '" + ToUnixPath(folder) + "'"));
+    return FreshFolder(name);
+}
+
+bool Link(const std::string& target, const std::string& link, const char* how = "ln -s")
+{
+    return RunUnixCommand(std::string(how) + " '" + ToUnixPath(target) + "' '" + ToUnixPath(link) + "'") == 0;
+}
+
+void WriteDated(const std::string& path, const std::string& bytes, int64_t secondsFromNow)
+{
+    WriteWholeFile(path, bytes);
+    ASSERT_TRUE(DateLastWrite(path, secondsFromNow)) << path;
+}
+
+std::wstring Wide(const std::string& ascii)
+{
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+} // namespace
+
+// FAT rounds a write time up to 2 s, a share dates by the server's clock, a time sync steps the
+// clock back: a file a little ahead was written a moment ago. The purge leaves it and the claim
+// takes the next number; one further off than the window, either way, is old.
+TEST(ImportRules, ATimeWithinTheWindowOnEitherSideIsRecent)
+{
+    const struct {
+        const char* name;
+        int64_t secondsFromNow;
+        bool recent;
+    } cases[] = {
+        {"1 s ahead", 1, true},
+        {"2 s ahead", 2, true},
+        {"60 s ahead", 60, true},
+        {"within the window behind", -(kHandOffWindowSeconds - 60), true},
+        {"past the window ahead", kHandOffWindowSeconds + 60, false},
+        {"past the window behind", kOld, false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        for (bool purge : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (purge ? ", purge and claim" : ", claim alone"));
+            std::string import = ImportFolder(UseTempFolder("times " + std::to_string(++number)));
+            CreateDirectoryA(import.c_str(), nullptr);
+            WriteDated(import + "\\Sunset.ppm", "earlier", c.secondsFromNow);
+            WriteDated(import + "\\Other.pfm", "other", c.secondsFromNow);
+            CoreExport exported;
+            ASSERT_EQ(kResultOk, exported.Run(import, purge));
+            EXPECT_EQ(exported.Path(), import + (c.recent ? "\\Sunset-2.ppm" : "\\Sunset.ppm"));
+            EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
+            if (c.recent) {
+                EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), "earlier");
+            }
+            if (purge) {
+                EXPECT_EQ(FileExists(import + "\\Other.pfm"), c.recent);
+            }
+        }
+    }
+}
+
+// What stands under the export's name and is not a plain image of its own, in a plain import
+// folder and in one that is a link to a folder elsewhere: nothing is written, cut or deleted
+// through it, the user's files stay byte for byte, and the export takes the next number. Wine
+// shows a Unix link to a file as a plain file and follows it even when told not to.
+TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumber)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& import, const std::string& elsewhere)> arrange;
+        std::map<std::string, std::string> kept; // paths below the case's folder, and their bytes
+    };
+    const std::vector<Case> cases = {
+        {"link to a file",
+         [](const std::string& import, const std::string& elsewhere) {
+             WriteDated(elsewhere + "\\Sunset.ppm", "archive", kOld);
+             ASSERT_TRUE(Link(elsewhere + "\\Sunset.ppm", import + "\\Sunset.ppm"));
+         },
+         {{"elsewhere\\Sunset.ppm", "archive"}, {"temp\\LumivastImport\\Sunset.ppm", "archive"}}},
+        {"link to a folder",
+         [](const std::string& import, const std::string& elsewhere) {
+             CreateDirectoryA((elsewhere + "\\Album.ppm").c_str(), nullptr);
+             WriteDated(elsewhere + "\\Album.ppm\\photo.ppm", "photo", kOld);
+             ASSERT_TRUE(Link(elsewhere + "\\Album.ppm", import + "\\Sunset.ppm"));
+         },
+         {{"elsewhere\\Album.ppm\\photo.ppm", "photo"}}},
+        {"hard link",
+         [](const std::string& import, const std::string& elsewhere) {
+             WriteDated(elsewhere + "\\Kept.ppm", "archive", kOld);
+             ASSERT_TRUE(Link(elsewhere + "\\Kept.ppm", import + "\\Sunset.ppm", "ln"));
+         },
+         {{"elsewhere\\Kept.ppm", "archive"}, {"temp\\LumivastImport\\Sunset.ppm", "archive"}}},
+        {"link under the name in another case",
+         [](const std::string& import, const std::string& elsewhere) {
+             WriteDated(elsewhere + "\\Linked.ppm", "archive", kOld);
+             ASSERT_TRUE(Link(elsewhere + "\\Linked.ppm", import + "\\SUNSET.PPM"));
+         },
+         {{"elsewhere\\Linked.ppm", "archive"}}},
+        // Best fit reads U+FF33 as S: the ANSI form of the user's file names the recent export.
+        {"name that best fit reads as the export name",
+         [](const std::string& import, const std::string&) {
+             WriteDated(import + "\\Sunset.ppm", "earlier export", 0);
+             // An old file of the user's, which the ANSI calls cannot name.
+             std::wstring lookAlike = Wide(import) + L"\\\xFF33unset.ppm";
+             HANDLE file = CreateFileW(lookAlike.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+             ASSERT_NE(file, INVALID_HANDLE_VALUE);
+             DWORD written = 0;
+             WriteFile(file, "user's", 6, &written, nullptr);
+             CloseHandle(file);
+             ASSERT_EQ(6u, written);
+             ASSERT_TRUE(DateLastWrite(lookAlike, kOld));
+         },
+         {{"temp\\LumivastImport\\Sunset.ppm", "earlier export"}}},
+    };
+    for (bool redirected : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (redirected ? " in a redirected folder" : " in a plain folder"));
+            std::string root = LinkFolder(std::string(c.name) + (redirected ? " redirected" : " plain"));
+            std::string temp = root + "\\temp";
+            std::string import = ImportFolder(temp);
+            std::string elsewhere = root + "\\elsewhere";
+            CreateDirectoryA(temp.c_str(), nullptr);
+            CreateDirectoryA(elsewhere.c_str(), nullptr);
+            if (redirected) {
+                CreateDirectoryA((root + "\\target").c_str(), nullptr);
+                ASSERT_TRUE(Link(root + "\\target", import));
+            } else {
+                CreateDirectoryA(import.c_str(), nullptr);
+            }
+            PointTempAt(temp);
+            c.arrange(import, elsewhere);
+            std::wstring lookAlike = Wide(import) + L"\\\xFF33unset.ppm";
+            bool userFileThere = GetFileAttributesW(lookAlike.c_str()) != INVALID_FILE_ATTRIBUTES;
+            CoreExport exported;
+            EXPECT_EQ(kResultOk, exported.Run(import));
+            EXPECT_EQ(exported.Path(), import + "\\Sunset-2.ppm");
+            EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
+            for (const auto& [path, bytes] : c.kept) {
+                EXPECT_EQ(ReadWholeFile(root + "\\" + path), bytes) << path;
+            }
+            EXPECT_EQ(userFileThere, GetFileAttributesW(lookAlike.c_str()) != INVALID_FILE_ATTRIBUTES);
+        }
+    }
+}
+
+// Another export (the other module, a second host) replaces a listed file with its new image
+// between the purge's listing and its deletion: the purge decides on the file it deletes, so
+// the new image stays. The held step is the test's, between the purge's two steps.
+TEST(ImportRules, PurgeDeletesOnlyTheFileItLookedAt)
+{
+    std::string folder = FreshFolder("race");
+    WriteDated(folder + "\\Sunset.ppm", "old image", kOld);
+    ImportFolderIdentity identity;
+    ASSERT_TRUE(IdentifyImportFolder(Wide(folder), identity));
+    std::vector<std::wstring> names = ListImageNames(identity);
+    ASSERT_EQ(names, std::vector<std::wstring>{L"Sunset.ppm"});
+
+    ASSERT_TRUE(DeleteFileA((folder + "\\Sunset.ppm").c_str()));
+    WriteWholeFile(folder + "\\Sunset.ppm", kNewImage);
+    EXPECT_FALSE(DeleteOldImage(identity, names[0]));
+    EXPECT_EQ(ReadWholeFile(folder + "\\Sunset.ppm"), kNewImage);
+
+    ASSERT_TRUE(DateLastWrite(folder + "\\Sunset.ppm", kOld));
+    EXPECT_TRUE(DeleteOldImage(identity, names[0]));
+    EXPECT_FALSE(FileExists(folder + "\\Sunset.ppm"));
+}
+
+// A file that waits for its deletion (another program holds it, sharing deletion) keeps its name
+// until that program lets it go: the export's image must not take it and vanish with it.
+TEST(ImportRules, FileWaitingForItsDeletionHoldsTheName)
+{
+    std::string import = ImportFolder(UseTempFolder("pending"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    WriteDated(import + "\\Sunset.ppm", "pending", kOld);
+    HANDLE holder = CreateFileA((import + "\\Sunset.ppm").c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(DeleteFileA((import + "\\Sunset.ppm").c_str()));
+    CoreExport exported;
+    int16_t result = exported.Run(import);
+    CloseHandle(holder);
+    ASSERT_EQ(kResultOk, result);
+    EXPECT_EQ(exported.Path(), import + "\\Sunset-2.ppm");
+    EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
+}
+
+// A numbered name that cannot be taken for another reason than a holder is passed over.
+TEST(ImportRules, NumberedNameThatFailsOtherwiseIsPassedOver)
+{
+    std::string import = ImportFolder(UseTempFolder("passed over"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    WriteWholeFile(import + "\\Sunset.ppm", "recent");
+    WriteWholeFile(import + "\\Sunset-2.ppm", "recent");
+    CreateDirectoryA((import + "\\Sunset-3.ppm").c_str(), nullptr);
+    CoreExport exported;
+    ASSERT_EQ(kResultOk, exported.Run(import));
+    EXPECT_EQ(exported.Path(), import + "\\Sunset-4.ppm");
+    EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
+}
