@@ -12,6 +12,13 @@ caller=${2:-$PPID}
 holds=$tool_root/arm64-root.holds
 keeper_file=$holds/$caller
 
+# Whether a process runs; a zombie, whose parent has not yet taken its status, has let go of its
+# files, and of the lock with them.
+running() {
+  local state
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+}
+
 case ${1:-} in
   start)
     mkdir -p "$holds"
@@ -23,12 +30,9 @@ case ${1:-} in
     echo $! >"$keeper_file"
     ;;
   keep)
-    # "end" lets go by ending this process. The lock came with fd 9; what waits here must not
-    # hold it too.
-    trap 'kill "${waiter:-}" 2>/dev/null; exit 0' TERM
-    tail --pid="$caller" -f /dev/null 9>&- &
-    waiter=$!
-    wait "$waiter"
+    # The lock came with fd 9. "end" lets go of it by ending this process.
+    trap 'exit 0' TERM
+    while running "$caller"; do sleep 1 9>&-; done
     exec 9>&-
     rm -f "$keeper_file"
     exec "$here/arm64-unmount.sh"
@@ -36,7 +40,7 @@ case ${1:-} in
   end)
     if keeper=$(cat "$keeper_file" 2>/dev/null); then
       kill "$keeper" 2>/dev/null || true
-      tail --pid="$keeper" -f /dev/null
+      while running "$keeper"; do sleep 0.1; done
       rm -f "$keeper_file"
     fi
     exec "$here/arm64-unmount.sh"
