@@ -14,8 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # of the tests that read the module's English texts.
 all_locales=(de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8
   pt_BR.UTF-8 ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
-# The sample image is made with numpy; wine64 makes the prefixes, also for 32-bit programs, and
-# llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module.
+# The sample image is made with numpy; wine64 makes the prefixes, also for 32-bit programs.
+# llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module; zig's install check
+# (scripts/zig-mends/check.sh) reads its probes with pefile and runs one under wine64.
 packages=(cmake make python3-numpy)
 locales=()
 arm64=
@@ -23,7 +24,7 @@ module() {
   case $1 in
     x64) packages+=(mingw-w64 wine64) ;;
     x86) packages+=(mingw-w64 wine64 wine32:i386) ;;
-    arm64) packages+=(llvm-14) arm64=yes ;;
+    arm64) packages+=(llvm-14 python3-pefile wine64) arm64=yes ;;
     *) echo "usage: scripts/setup.sh [--export x64|x86|arm64...]" >&2; exit 2 ;;
   esac
 }
