@@ -24,8 +24,9 @@ case ${1:-} in
     mkdir -p "$holds"
     exec 9>>"$arm64_lock"
     flock -s 9
-    # A session of its own, so that a Ctrl+C of the caller does not end it; its output goes
-    # nowhere, so that ctest does not wait for it to close.
+    # A session of its own, so that what ends the caller's process group (a Ctrl+C, a kill of the
+    # group, the terminal closing) does not end it; its output goes nowhere, so that ctest does
+    # not wait for it to close.
     setsid "$0" keep "$caller" </dev/null >/dev/null 2>&1 &
     echo $! >"$keeper_file"
     ;;

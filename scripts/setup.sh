@@ -57,7 +57,7 @@ for p in "${packages[@]}"; do
 done
 missing_locales=()
 for l in "${locales[@]}"; do
-  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
+  locale -a 2>/dev/null | grep -qix "$(folded "$l")" || missing_locales+=("$l")
 done
 
 sudo_cmd=()
