@@ -88,6 +88,6 @@ arm64_run() {
   arm64_mount "${folders[@]}"
   # The program takes this process's place, so that a signal sent to it (a test's Ctrl+C) reaches
   # the program. It does not keep the locks, nor would the Wine servers it may leave behind: a
-  # whole run holds the shared lock (scripts/test-arm64.sh).
+  # whole run holds the shared lock (scripts/arm64-hold.sh).
   exec chroot "$arm64_root" /bin/sh -c 'cd "$0" && exec "$@"' "$PWD" "$@" 8>&- 9>&-
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the tests of the ARM64 module's tree under arm64 Wine and qemu-user, then undoes the arm64
-# root's mounts (unless another run still uses them). Says plainly when the tree or the root is
-# missing; under CI that is a failure.
+# Runs the tests of the ARM64 module's tree under arm64 Wine and qemu-user; the tree's own fixture
+# holds the arm64 root for the run and undoes its mounts at the end (unless another run still uses
+# them). Says plainly when the tree or the root is missing; under CI that is a failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/arm64-root.sh"
@@ -15,10 +15,6 @@ if [ -n "$missing" ]; then
   exit 0
 fi
 echo "== tests of the arm64 module, under emulation"
-# Undone also when the run is cut short.
-trap '"$root/scripts/arm64-unmount.sh"; exit 1' INT TERM HUP
-status=0
-# Held for the whole run, so that another run ending meanwhile leaves the mounts and servers be.
-flock -s -o "$arm64_lock" ctest --test-dir "$tree" --output-on-failure -j"$(nproc)" || status=1
-"$root/scripts/arm64-unmount.sh" || status=1
-exit $status
+# The tree's first test holds the root for the run and its last undoes the mounts, also when the
+# run is cut short (cmake/EmulatedTests.cmake).
+ctest --test-dir "$tree" --output-on-failure -j"$(nproc)"
