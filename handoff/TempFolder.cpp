@@ -7,31 +7,49 @@
 
 namespace {
 
-// The first of the variables that the system takes the temporary folder from, for naming one
-// too long to be given.
+// The variable's value; empty when it is not set or set to nothing.
+std::wstring Variable(const wchar_t* name)
+{
+    std::wstring value(GetEnvironmentVariableW(name, nullptr, 0), L'\0');
+    DWORD size = static_cast<DWORD>(value.size());
+    if (size <= 1 || GetEnvironmentVariableW(name, &value[0], size) + 1 != size) {
+        return {};
+    }
+    value.pop_back();
+    return value;
+}
+
+std::wstring WindowsFolder()
+{
+    wchar_t buffer[kPathBufferSize] = {};
+    UINT length = GetWindowsDirectoryW(buffer, kPathBufferSize);
+    return length < kPathBufferSize ? std::wstring(buffer, length) : std::wstring();
+}
+
+// The system's order: the first of these variables that is set and not empty, else the Windows
+// folder. The same answer gives the folder and names one too long to use.
 std::wstring TempVariable()
 {
     for (const wchar_t* name : {L"TMP", L"TEMP", L"USERPROFILE"}) {
-        std::wstring value(GetEnvironmentVariableW(name, nullptr, 0), L'\0');
-        DWORD size = static_cast<DWORD>(value.size());
-        if (size != 0 && GetEnvironmentVariableW(name, &value[0], size) + 1 == size) {
-            value.pop_back();
+        std::wstring value = Variable(name);
+        if (!value.empty()) {
             return value;
         }
     }
-    return {};
+    return WindowsFolder();
 }
 
-// A temporary folder of 260 characters or more, as far as the code page shows it, for the user.
-EFolderFault LongTempFolder(PathString& folder)
+// A relative value is taken from the current folder, as the system takes it.
+std::wstring FullPath(const std::wstring& path)
 {
-    std::wstring value = TempVariable();
-    if (value.empty()) {
-        return FolderNotGiven;
+    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    DWORD length = size == 0 ? 0 : GetFullPathNameW(path.c_str(), size, &full[0], nullptr);
+    if (length == 0 || length >= size) {
+        return path;
     }
-    ToAnsi(value, folder);
-    folder = AddTrailingBackslash(folder);
-    return FolderTooLong;
+    full.resize(length);
+    return full;
 }
 
 } // namespace
@@ -39,14 +57,16 @@ EFolderFault LongTempFolder(PathString& folder)
 EFolderFault GetTempFolder(PathString& folder)
 {
     folder.clear();
-    wchar_t buffer[kPathBufferSize + 1] = {};
-    DWORD length = GetTempPathW(kPathBufferSize + 1, buffer);
-    // For a longer folder the system gives the length it needs, or (Wine) refuses with this error.
-    if (length >= kPathBufferSize || (length == 0 && GetLastError() == ERROR_FILENAME_EXCED_RANGE)) {
-        return LongTempFolder(folder);
-    }
-    if (length == 0) {
+    std::wstring wide = FullPath(TempVariable());
+    if (wide.empty()) {
         return FolderNotGiven;
     }
-    return AnsiFolderFrom(std::wstring(buffer, length), folder);
+    if (wide.back() != L'\\') {
+        wide += L'\\';
+    }
+    if (wide.size() >= kPathBufferSize) {
+        ToAnsi(wide, folder);
+        return FolderTooLong;
+    }
+    return AnsiFolderFrom(wide, folder);
 }
