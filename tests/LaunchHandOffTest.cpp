@@ -23,6 +23,7 @@ namespace {
 struct Handed {
     std::string install;
     std::string expected; // the bytes of its image file
+    bool started;         // the export gave 0 and its application is waiting
 };
 
 class LaunchHandOff : public testing::Test {
@@ -52,15 +53,19 @@ public:
     // Exports the document to a stand-in of its own; back once that one has started.
     Handed ExportHeld(const std::string& document, const SimImage& image)
     {
-        Handed handed{InstallStandIn("app " + std::to_string(installs.size())), ExpectedFile(image)};
+        Handed handed{InstallStandIn("app " + std::to_string(installs.size())), ExpectedFile(image), false};
         installs.push_back(handed.install);
         WriteSettings(LUMIVAST_PRODUCT, SettingsFor(handed.install));
         host.SetDocumentName(document);
         host.SetImage(image);
         StartWatch watch;
-        EXPECT_EQ(host.Export(), 0) << document;
-        EXPECT_FALSE(watch.NoneStarted({})) << document << ": no application started";
-        EXPECT_TRUE(WaitForMarker(handed.install + "\\launch-held.txt")) << document;
+        int16_t result = host.Export();
+        EXPECT_EQ(result, 0) << document;
+        bool started = !watch.NoneStarted({});
+        EXPECT_TRUE(started) << document << ": no application started";
+        // After a failure the module started nothing, and nothing is to be waited for.
+        handed.started = result == 0 && started && WaitForMarker(handed.install + "\\launch-held.txt");
+        EXPECT_TRUE(handed.started) << document;
         return handed;
     }
 
@@ -68,6 +73,7 @@ public:
     void ExpectOwnImage(const Handed& handed, const std::string& path)
     {
         SCOPED_TRACE(path);
+        ASSERT_TRUE(handed.started) << "nothing to open it";
         ASSERT_TRUE(WriteMarker(handed.install + "\\launch-release.txt"));
         Report report = WaitForReport(handed.install);
         EXPECT_EQ(report["argument-1"], path);

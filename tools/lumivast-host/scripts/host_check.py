@@ -83,7 +83,8 @@ def check_complete_export(check, args, work, app_folder):
     check.expect("the file lands in the import folder",
                  exported is not None and linux_path(exported) == os.path.join(temp, "LumivastImport", "Sunset_Strip.ppm"),
                  repr(exported))
-    report = wait_for_report(os.path.join(app_folder, "launch-report.txt"))
+    # A failed export started nothing, and no report can come.
+    report = wait_for_report(os.path.join(app_folder, "launch-report.txt")) if done.returncode == 0 else {}
     check.expect("the application gets exactly two arguments", report.get("argument-count") == "2", repr(report))
     check.expect("the second argument is the exported file", report.get("argument-1") == exported, repr(report))
     check.expect("the application finds the file complete", report.get("image-complete") == "yes", repr(report))
