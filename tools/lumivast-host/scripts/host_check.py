@@ -119,6 +119,35 @@ def check_missing_settings(check, args, work):
                  repr(done.stderr))
 
 
+def check_output_of_this_export(check, args, work):
+    """Output names the file this export wrote, though another export's file, dated later, lands in
+    the import folder meanwhile: it comes while the host is held before its first row."""
+    image = os.path.join(work, "own.ppm")
+    write_pnm(image, np.zeros((2, 3, 3), dtype=np.int64), 255)
+    temp = os.path.join(work, "temp-own")
+    os.makedirs(temp)
+    held, release = os.path.join(work, "own-held"), os.path.join(work, "own-release")
+    env = dict(os.environ, **WINE_ENV, LUMIVAST_HOST_HOLD_ROW="0", LUMIVAST_HOST_HELD=windows_path(held),
+               LUMIVAST_HOST_RELEASE=windows_path(release))
+    command = host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp))
+    host = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    while not os.path.exists(held) and host.poll() is None:
+        time.sleep(0.02)
+    check.expect("the host reaches its hold before the first row", os.path.exists(held))
+    other = os.path.join(temp, "LumivastImport", "Other.ppm")
+    open(other, "wb").write(b"P6\n1\n1\n65535\n" + bytes(6))
+    later = time.time() + 60
+    os.utime(other, (later, later))
+    open(release, "w").close()
+    stdout = host.communicate(timeout=120)[0].decode().replace("\r\n", "\n")
+    exported = output_file(stdout)
+    own = os.path.join(temp, "LumivastImport", "own.ppm")
+    check.expect("Output names this export's file, not the newest one",
+                 exported is not None and linux_path(exported) == own, stdout)
+    check.expect("with this file's size", "(%d bytes)" % os.path.getsize(own) in stdout, stdout)
+    shutil.rmtree(temp)
+
+
 def check_refused_images(check, args, work):
     temp = os.path.join(work, "temp-refused")
     sentinel = os.path.join(temp, "LumivastImport", "earlier.ppm")
@@ -205,6 +234,7 @@ def main():
     check = Check()
     check_complete_export(check, args, args.work, app_folder)
     check_missing_settings(check, args, args.work)
+    check_output_of_this_export(check, args, args.work)
     check_refused_images(check, args, args.work)
     check_refused_modules(check, args, args.work)
     check_cancel(check, args, args.work, app_folder)
