@@ -447,6 +447,22 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
 }
 
+// An export without a text buffer gives the code alone; with one, the words around the folder,
+// which keeps its start and its end, the given end whole, around "...".
+void ExpectFolderMessage(SimHost& host, const std::string& before, const std::string& after, const std::string& folder,
+                         const std::string& end)
+{
+    host.record.errorString = nullptr;
+    EXPECT_EQ(host.Export(), kResultParam);
+    host.GiveErrorBuffer();
+    ASSERT_EQ(host.Export(), kResultReportString);
+    std::string text = FullMessage(host);
+    ASSERT_GT(text.size(), before.size() + after.size()) << text;
+    EXPECT_EQ(text.substr(0, before.size()), before);
+    EXPECT_EQ(text.substr(text.size() - after.size()), after);
+    ExpectShortened(text.substr(before.size(), text.size() - before.size() - after.size()), folder, end);
+}
+
 // A TEMP of 259 characters (260 with the backslash that ends it) or more, which need not exist:
 // the folder named with its middle cut out, and what to do; the code alone without a buffer.
 // An empty TMP is passed over for TEMP, as the system passes it over.
@@ -468,18 +484,10 @@ TEST(LaunchMessageLength, TemporaryFolderTooLongIsNamedWithWhatToDo)
             SetEnvironmentVariableA("TMP", "");
         }
         SCOPED_TRACE(std::to_string(c.length) + (c.emptyTmp ? ", TMP empty" : ", TMP and TEMP"));
-        host.record.errorString = nullptr;
-        EXPECT_EQ(host.Export(), kResultParam);
-        host.GiveErrorBuffer();
-        ASSERT_EQ(host.Export(), kResultReportString);
-        std::string text = FullMessage(host);
-        std::string before = kProduct + " could not export the image: the path of the temporary folder ";
-        std::string after = " is too long (260 characters or more). Set TEMP and TMP to a shorter folder, such as "
-                            "C:\\Temp, and export again.";
-        ASSERT_GT(text.size(), before.size() + after.size());
-        EXPECT_EQ(text.substr(0, before.size()), before);
-        EXPECT_EQ(text.substr(text.size() - after.size()), after);
-        ExpectShortened(text.substr(before.size(), text.size() - before.size() - after.size()), temp + "\\", "\\");
+        ExpectFolderMessage(host, kProduct + " could not export the image: the path of the temporary folder ",
+                            " is too long (260 characters or more). Set TEMP and TMP to a shorter folder, such as "
+                            "C:\\Temp, and export again.",
+                            temp + "\\", "\\");
     }
 }
 
@@ -494,18 +502,11 @@ TEST(LaunchMessageLength, ImportFolderWithoutRoomForANameIsNamedWithWhatToDo)
     for (size_t length : {259 - import.size() - 5, 259 - import.size()}) {
         std::string temp = FolderOnDriveC("no room", length);
         PointTempAt(temp);
-        host.record.errorString = nullptr;
-        EXPECT_EQ(host.Export(), kResultParam);
-        host.GiveErrorBuffer();
-        ASSERT_EQ(host.Export(), kResultReportString);
-        std::string text = FullMessage(host);
-        std::string before = kProduct + " could not export the image: the path of the folder ";
-        std::string after = " is too long to add a file name to it. Set TEMP and TMP to a shorter folder, such as "
-                            "C:\\Temp, and export again.";
-        ASSERT_GT(text.size(), before.size() + after.size()) << text;
-        EXPECT_EQ(text.substr(0, before.size()), before);
-        EXPECT_EQ(text.substr(text.size() - after.size()), after);
-        ExpectShortened(text.substr(before.size(), text.size() - before.size() - after.size()), temp + import, import);
+        SCOPED_TRACE(length);
+        ExpectFolderMessage(host, kProduct + " could not export the image: the path of the folder ",
+                            " is too long to add a file name to it. Set TEMP and TMP to a shorter folder, such as "
+                            "C:\\Temp, and export again.",
+                            temp + import, import);
     }
     RemoveTree("C:\\lumivast tests\\no room");
 }

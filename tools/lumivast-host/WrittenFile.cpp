@@ -1,54 +1,10 @@
 #include "tools/lumivast-host/WrittenFile.h"
 
-#include <winternl.h>
-
-#include <algorithm>
 #include <vector>
 
+#include "tools/hostkit/OwnHandles.h"
+
 namespace {
-
-constexpr SYSTEM_INFORMATION_CLASS kExtendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
-constexpr NTSTATUS kLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
-
-struct HandleEntry {
-    void* object;
-    ULONG_PTR process;
-    ULONG_PTR value;
-    ULONG access;
-    USHORT creatorBackTrace;
-    USHORT objectType;
-    ULONG attributes;
-    ULONG reserved;
-};
-
-struct HandleTable {
-    ULONG_PTR count;
-    ULONG_PTR reserved;
-    HandleEntry entries[1];
-};
-
-// The handles of this process, as the system lists every process's.
-std::vector<HANDLE> OwnHandles()
-{
-    std::vector<unsigned char> buffer(1 << 16);
-    ULONG needed = 0;
-    NTSTATUS status;
-    while ((status = NtQuerySystemInformation(kExtendedHandleInformation, buffer.data(),
-                                              static_cast<ULONG>(buffer.size()), &needed)) == kLengthMismatch) {
-        buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096));
-    }
-    std::vector<HANDLE> handles;
-    if (status < 0) {
-        return handles;
-    }
-    const HandleTable* table = reinterpret_cast<const HandleTable*>(buffer.data());
-    for (ULONG_PTR i = 0; i < table->count; ++i) {
-        if (table->entries[i].process == GetCurrentProcessId()) {
-            handles.push_back(reinterpret_cast<HANDLE>(table->entries[i].value));
-        }
-    }
-    return handles;
-}
 
 // The file's name without its folder, as the file system keeps it.
 std::wstring FileName(HANDLE file)
