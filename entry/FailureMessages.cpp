@@ -5,6 +5,7 @@
 #include "entry/Error.h"
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
+#include "handoff/HandOffWindow.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -87,7 +88,8 @@ FailureMessage OpenFailureMessage(const PathString& path, uint32_t error)
 FailureMessage WriteFailureMessage(const PathString& path, uint32_t error)
 {
     uint32_t reason = error == ERROR_SUCCESS ? ERROR_DISK_FULL : error;
-    return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
+    return {LUMIVAST_TEXT_WRITE_FAILED,
+            {PathValue(path), SystemErrorValue(reason), NumberValue(static_cast<int32_t>(kHandOffWindowSeconds / 60))}};
 }
 
 FailureMessage ImportFailureMessage(const ImportFailure& failure)
@@ -99,8 +101,12 @@ FailureMessage ImportFailureMessage(const ImportFailure& failure)
         return {LUMIVAST_TEXT_TEMP_NO_ANSI, {PathValue(failure.path)}};
     case ImportTempTooLong:
         return {LUMIVAST_TEXT_TEMP_TOO_LONG, {PathValue(failure.path)}};
+    case ImportTempAnsiTooLong:
+        return {LUMIVAST_TEXT_TEMP_ANSI_TOO_LONG, {PathValue(failure.path)}};
     case ImportNotCreated:
         return {LUMIVAST_TEXT_IMPORT_NOT_CREATED, {PathValue(failure.path), SystemErrorValue(failure.number)}};
+    case ImportNoRoom:
+        return {LUMIVAST_TEXT_IMPORT_NO_ROOM, {PathValue(failure.path)}};
     default:
         return {0, {}};
     }

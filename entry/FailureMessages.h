@@ -13,7 +13,7 @@
 FailureMessage BadImageMessage(const ExportRecord* record);
 FailureMessage OpenFailureMessage(const PathString& path, uint32_t error);
 FailureMessage WriteFailureMessage(const PathString& path, uint32_t error);
-// The temporary folder and what to set instead; no text when the system gave none.
+// The temporary or the import folder and what to set instead; no text when the system gave none.
 FailureMessage ImportFailureMessage(const ImportFailure& failure);
 // Where Lumivast was looked for and why it was not started; no text for a fault that the
 // user cannot act on.

@@ -22,15 +22,15 @@ DWORD ShortName(const std::wstring& wide, std::wstring& shortName)
     return ERROR_SUCCESS;
 }
 
-// The folder ending in a backslash, when it fits a path buffer.
+// The folder ending in a backslash, when it fits a path buffer; a double-byte code page can make
+// it too long for one with fewer characters than that.
 EFolderFault UsableFolder(const PathString& ansi, PathString& folder)
 {
     folder = AddTrailingBackslash(ansi);
-    if (folder.empty() || folder.size() >= kPathBufferSize) {
-        folder.clear();
+    if (folder.empty()) {
         return FolderNotGiven;
     }
-    return FolderNoFault;
+    return folder.size() >= kPathBufferSize ? FolderAnsiTooLong : FolderNoFault;
 }
 
 } // namespace

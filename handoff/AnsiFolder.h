@@ -10,15 +10,17 @@
 
 enum EFolderFault : uint32_t {
     FolderNoFault = 0,
-    FolderNotGiven,   // the system gave none, or one too long for a path buffer
-    FolderMissing,    // named outside the code page, and not there to have a short name
-    FolderNoAnsiName, // neither its name nor its short name fits the code page
-    FolderTooLong,    // given with 260 characters or more
+    FolderNotGiven,    // the system gave none
+    FolderMissing,     // named outside the code page, and not there to have a short name
+    FolderNoAnsiName,  // neither its name nor its short name fits the code page
+    FolderTooLong,     // given with 260 characters or more
+    FolderAnsiTooLong, // fewer characters, but 260 bytes or more in the code page
 };
 
 // The folder ending in a backslash. On FolderMissing and FolderNoAnsiName it is named as far as
-// the code page can show it, for the user; on FolderNotGiven it is empty. FolderTooLong is only
-// GetTempFolder's, which names the folder as far as the code page shows it.
+// the code page can show it, for the user, and on FolderAnsiTooLong as the code page writes it;
+// on FolderNotGiven it is empty. FolderTooLong is only GetTempFolder's, which names the folder
+// as far as the code page shows it.
 EFolderFault AnsiFolderFrom(const std::wstring& wide, PathString& folder);
 
 #endif

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "handoff/AnsiFolder.h"
 #include "handoff/ImportRules.h"
 #include "handoff/PathString.h"
+#include "handoff/TempFolder.h"
 
-// The user's temporary folder, ending in a backslash, in a form the ANSI calls can open; one too
-// long for a path buffer is named for the user, as far as the code page shows it.
-EFolderFault GetTempFolder(PathString& folder);
 bool PathExists(const PathString& path);
 bool CreateFolder(const PathString& path);
 FileList ListFiles(const PathString& folder);

@@ -24,6 +24,8 @@ EImportFault TempFault(EFolderFault fault)
         return ImportTempNoAnsiName;
     case FolderTooLong:
         return ImportTempTooLong;
+    case FolderAnsiTooLong:
+        return ImportTempAnsiTooLong;
     default:
         return ImportNoTemp;
     }
@@ -69,7 +71,11 @@ int16_t BuildOutputPath(ExportContext* context)
         ReportFailure(context, kResultParam, ImportFailureMessage(failure));
         return kResultParam;
     }
-    if (!MakeOutputFileName(context->exportRecord, name) || !FitToPathLimit(folder, name)) {
+    if (!MakeOutputFileName(context->exportRecord, name)) {
+        return kResultParam;
+    }
+    if (!FitToPathLimit(folder, name)) {
+        ReportFailure(context, kResultParam, ImportFailureMessage({ImportNoRoom, folder, 0}));
         return kResultParam;
     }
     SafeCopy(context->outputPath, sizeof(context->outputPath), JoinPath(folder, name).c_str());

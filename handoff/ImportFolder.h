@@ -15,7 +15,9 @@ enum EImportFault : uint32_t {
     ImportTempMissing,    // path: the temporary folder
     ImportTempNoAnsiName, // path: the temporary folder as far as the code page shows it
     ImportTempTooLong,    // path: the temporary folder of 260 characters or more, as far as the code page shows it
+    ImportTempAnsiTooLong, // path: the temporary folder, of 260 bytes or more in the code page
     ImportNotCreated,     // path: the import folder; number: the system's error
+    ImportNoRoom,         // path: the import folder, which leaves no room for a file name in a path
 };
 
 struct ImportFailure {
@@ -26,7 +28,8 @@ struct ImportFailure {
 
 // The folder in place, its older images of this plug-in deleted when purge is set.
 bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure);
-// 0, or -50 with the reason in the host's words when the import folder is not in place.
+// 0, or -50 with the reason in the host's words when the import folder is not in place or
+// leaves no room for the file's name.
 int16_t BuildOutputPath(ExportContext* context);
 
 #endif

@@ -84,14 +84,17 @@ bool BuildCommandLine(char (&buffer)[kCommandLineSize], const PathString& execut
     return true;
 }
 
+// The application gets no handle of the host's, not even its standard ones (null, given as
+// such): a file or pipe of the host's that it held would stay in use for as long as it runs.
 bool StartProcess(char* commandLine, const PathString& executable, LaunchFailure& failure)
 {
     STARTUPINFOA startup;
     FillBytes(&startup, sizeof(startup), 0);
     startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION process;
     FillBytes(&process, sizeof(process), 0);
-    if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, TRUE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+    if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
                         &startup, &process)) {
         failure = {LaunchNotStarted, executable, "", GetLastError()};
         return false;

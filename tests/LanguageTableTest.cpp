@@ -14,6 +14,7 @@
 #include "SimHost.h"
 #include "StringTable.h"
 #include "Variant.h"
+#include "handoff/HandOffWindow.h"
 #include "handoff/MessageText.h"
 #include "resources/StringIds.h"
 
@@ -63,7 +64,7 @@ std::string PathOfLength(size_t length, const std::string& end)
     return path + end;
 }
 
-enum EValue { Image, Settings, Program, Temp, LongTemp, Folder, Profile, Relative, System, Mode, Depth, Count };
+enum EValue { Image, Settings, Program, Temp, LongTemp, Folder, FullFolder, Profile, Relative, System, Mode, Depth, Minutes, Count };
 
 // What each message is filled with, in the order of its placeholders.
 const std::map<UINT, std::vector<EValue>> kMessages = {
@@ -71,7 +72,7 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_FEW_CHANNELS, {Mode, Depth, Count}},
     {LUMIVAST_TEXT_OPEN_FAILED, {Image, System}},
     {LUMIVAST_TEXT_OPEN_HELD, {Image, System}},
-    {LUMIVAST_TEXT_WRITE_FAILED, {Image, System}},
+    {LUMIVAST_TEXT_WRITE_FAILED, {Image, System, Minutes}},
     {LUMIVAST_TEXT_SETTINGS_MISSING, {Settings, Image}},
     {LUMIVAST_TEXT_SETTINGS_UNREADABLE, {Settings, System, Image}},
     {LUMIVAST_TEXT_SETTINGS_EMPTY, {Settings, Image}},
@@ -90,6 +91,8 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_TEMP_NO_ANSI, {Temp}},
     {LUMIVAST_TEXT_PROFILE_NO_ANSI, {Profile, Image}},
     {LUMIVAST_TEXT_TEMP_TOO_LONG, {LongTemp}},
+    {LUMIVAST_TEXT_TEMP_ANSI_TOO_LONG, {LongTemp}},
+    {LUMIVAST_TEXT_IMPORT_NO_ROOM, {FullFolder}},
 };
 
 // The errors whose words the messages carry.
@@ -160,6 +163,8 @@ protected:
             return {PathOfLength(400, "\\"), true};
         case Folder:
             return {image.substr(0, image.size() - 11), true};
+        case FullFolder:
+            return {PathOfLength(258, "\\LumivastImport"), true};
         case Profile:
             return {"C:\\users\\Anna-Lena Schmidt-Weber", true};
         case Relative:
@@ -170,6 +175,8 @@ protected:
             return {LongestModeName(), false};
         case Depth:
             return {ReplacePlaceholders(Ansi(LUMIVAST_TEXT_DEPTH), {"32"}), false};
+        case Minutes:
+            return {std::to_string(kHandOffWindowSeconds / 60), false};
         default:
             return {"519", false};
         }

@@ -18,6 +18,7 @@
 #include "TestEnv.h"
 #include "Variant.h"
 #include "tools/about/AboutBoxWindow.h"
+#include "tools/hostkit/OwnHandles.h"
 
 namespace {
 
@@ -103,48 +104,9 @@ size_t HeapBytesInUse()
     return total;
 }
 
-struct HandleEntry {
-    void* object;
-    ULONG_PTR process;
-    ULONG_PTR value;
-    ULONG access;
-    USHORT creatorBackTrace;
-    USHORT typeIndex;
-    ULONG attributes;
-    ULONG reserved;
-};
-
-struct HandleTable {
-    ULONG_PTR count;
-    ULONG_PTR reserved;
-    HandleEntry entries[1];
-};
-
-// The handles this process holds, from the system's handle table (the extended handle
-// information of NtQuerySystemInformation), which Wine's server fills from its own tables;
-// GetProcessHandleCount gives 0 under Wine.
 size_t OpenHandles()
 {
-    using Query = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
-    constexpr ULONG kExtendedHandleInformation = 64;
-    constexpr LONG kLengthMismatch = static_cast<LONG>(0xC0000004);
-    auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-    std::vector<char> buffer(1 << 20);
-    LONG status;
-    while ((status = query(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), nullptr)) ==
-           kLengthMismatch) {
-        buffer.resize(buffer.size() * 2);
-    }
-    if (status != 0) {
-        return 0;
-    }
-    const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
-    size_t own = 0;
-    for (ULONG_PTR index = 0; index < table->count; ++index) {
-        own += table->entries[index].process == GetCurrentProcessId() ? 1 : 0;
-    }
-    return own;
+    return OwnHandles().size();
 }
 
 BOOL CALLBACK CountOwnWindow(HWND window, LPARAM counter)

@@ -23,6 +23,9 @@
 namespace {
 
 const std::string kProduct = LUMIVAST_PRODUCT;
+// What becomes of a file written in part: the purge leaves it for the hand-off window.
+const std::string kStaysUntil = ". The incomplete file stays there until an export more than " +
+                                std::to_string(kHandOffWindowSeconds / 60) + " minutes later deletes it; ";
 constexpr char kHoldEvent[] = "LaunchMessageTest hold";
 constexpr int16_t kAdvanceStateError = -4242;
 
@@ -262,8 +265,7 @@ std::vector<MessageCase> MessageCases()
          [](LaunchMessage& f) { ASSERT_TRUE(MountFullTmpfs(OnDriveZ(f.Import()))); },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
-                    ": " + SystemWords(ERROR_DISK_FULL) + ". The incomplete file stays there until the next export; " +
-                    kProduct + " was not started.";
+                    ": " + SystemWords(ERROR_DISK_FULL) + kStaysUntil + kProduct + " was not started.";
          },
          nullptr},
         // The system takes the first chunk whole and the second only in part, without an error.
@@ -274,8 +276,7 @@ std::vector<MessageCase> MessageCases()
          },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
-                    ": " + SystemWords(ERROR_DISK_FULL) + ". The incomplete file stays there until the next export; " +
-                    kProduct + " was not started.";
+                    ": " + SystemWords(ERROR_DISK_FULL) + kStaysUntil + kProduct + " was not started.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
 
@@ -448,31 +449,68 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
     RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
 }
 
+// An export without a text buffer gives the code alone; with one, the words around the folder,
+// which keeps its start and its end, the given end whole, around "...".
+void ExpectFolderMessage(SimHost& host, const std::string& before, const std::string& after, const std::string& folder,
+                         const std::string& end)
+{
+    host.record.errorString = nullptr;
+    EXPECT_EQ(host.Export(), kResultParam);
+    host.GiveErrorBuffer();
+    ASSERT_EQ(host.Export(), kResultReportString);
+    std::string text = FullMessage(host);
+    ASSERT_GT(text.size(), before.size() + after.size()) << text;
+    EXPECT_EQ(text.substr(0, before.size()), before);
+    EXPECT_EQ(text.substr(text.size() - after.size()), after);
+    ExpectShortened(text.substr(before.size(), text.size() - before.size() - after.size()), folder, end);
+}
+
 // A TEMP of 259 characters (260 with the backslash that ends it) or more, which need not exist:
 // the folder named with its middle cut out, and what to do; the code alone without a buffer.
+// An empty TMP is passed over for TEMP, as the system passes it over.
 TEST(LaunchMessageLength, TemporaryFolderTooLongIsNamedWithWhatToDo)
 {
     SimHost host;
-    for (size_t length : {259, 400}) {
+    struct Case {
+        size_t length;
+        bool emptyTmp;
+    };
+    for (Case c : {Case{259, false}, Case{400, false}, Case{259, true}, Case{400, true}}) {
         std::string temp = "C:\\lumivast tests";
-        for (int i = 1000; temp.size() < length; ++i) {
+        for (int i = 1000; temp.size() < c.length; ++i) {
             temp += "\\folder " + std::to_string(i);
         }
-        temp.resize(length);
+        temp.resize(c.length);
         PointTempAt(temp);
-        host.record.errorString = nullptr;
-        EXPECT_EQ(host.Export(), kResultParam);
-        host.GiveErrorBuffer();
-        ASSERT_EQ(host.Export(), kResultReportString);
-        std::string text = FullMessage(host);
-        std::string before = kProduct + " could not export the image: the path of the temporary folder ";
-        std::string after = " is too long (260 characters or more). Set TEMP and TMP to a shorter folder, such as "
-                            "C:\\Temp, and export again.";
-        ASSERT_GT(text.size(), before.size() + after.size());
-        EXPECT_EQ(text.substr(0, before.size()), before);
-        EXPECT_EQ(text.substr(text.size() - after.size()), after);
-        ExpectShortened(text.substr(before.size(), text.size() - before.size() - after.size()), temp + "\\", "\\");
+        if (c.emptyTmp) {
+            SetEnvironmentVariableA("TMP", "");
+        }
+        SCOPED_TRACE(std::to_string(c.length) + (c.emptyTmp ? ", TMP empty" : ", TMP and TEMP"));
+        ExpectFolderMessage(host, kProduct + " could not export the image: the path of the temporary folder ",
+                            " is too long (260 characters or more). Set TEMP and TMP to a shorter folder, such as "
+                            "C:\\Temp, and export again.",
+                            temp + "\\", "\\");
     }
+}
+
+// An import folder too long to take the file's name, from a TEMP that is short enough itself:
+// the folder named with its middle cut out, and what to do; the code alone without a buffer.
+TEST(LaunchMessageLength, ImportFolderWithoutRoomForANameIsNamedWithWhatToDo)
+{
+    SimHost host;
+    const std::string import = "\\LumivastImport";
+    // The shortest that leaves no room for Sunset.ppm, nor for a name of one letter; and the
+    // longest whose import folder a path can still hold.
+    for (size_t length : {259 - import.size() - 5, 259 - import.size()}) {
+        std::string temp = FolderOnDriveC("no room", length);
+        PointTempAt(temp);
+        SCOPED_TRACE(length);
+        ExpectFolderMessage(host, kProduct + " could not export the image: the path of the folder ",
+                            " is too long to add a file name to it. Set TEMP and TMP to a shorter folder, such as "
+                            "C:\\Temp, and export again.",
+                            temp + import, import);
+    }
+    RemoveTree("C:\\lumivast tests\\no room");
 }
 
 } // namespace

@@ -74,7 +74,8 @@ TEST(LaunchUnload, HostEndsCleanlyAfterFreeingTheModule)
         DWORD code = RunUnloadHost("\"" + temp + "\" " + std::to_string(c.result) + c.hostOption);
         EXPECT_EQ(code, 0u) << c.name << ": the host ended with " << HexCode(code)
                             << (code == STILL_ACTIVE ? " (still running)" : "");
-        if (c.result == kResultOk) {
+        // A host that ended with a failure may have started nothing: no report to wait for.
+        if (c.result == kResultOk && code == 0) {
             EXPECT_EQ(WaitForReport(install)["result"], "ok") << c.name;
         }
     }

@@ -11,6 +11,7 @@
 #include "handoff/FileSystem.h"
 #include "handoff/PathString.h"
 #include "handoff/SafeBuffer.h"
+#include "support/StringTable.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -195,6 +196,68 @@ TEST(FileSystem, GetTempFolderEndsInABackslashAndNamesOverlongFolders)
         EXPECT_EQ(FolderTooLong, GetTempFolder(folder));
         EXPECT_EQ(temp + "\\", folder);
     }
+    PointTempAt(temp);
+}
+
+// An empty variable is passed over, as the system passes it over: an empty TMP beside TEMP gives
+// TEMP's folder, and one too long is named from TEMP too.
+TEST(FileSystem, EmptyTmpGivesTheFolderOfTemp)
+{
+    std::string temp = UseTempFolder("empty tmp");
+    std::string tooLong = "Z:\\" + std::string(400, 'h');
+    struct Case {
+        const char* tmp;
+        std::string temp;
+        EFolderFault fault;
+        std::string folder;
+    } cases[] = {
+        {"", temp + "\\", FolderNoFault, temp + "\\"},
+        {"", tooLong, FolderTooLong, tooLong + "\\"},
+        {nullptr, tooLong, FolderTooLong, tooLong + "\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tmp == nullptr ? "no TMP" : "empty TMP");
+        SetEnvironmentVariableA("TMP", c.tmp);
+        SetEnvironmentVariableA("TEMP", c.temp.c_str());
+        PathString folder = "old";
+        EXPECT_EQ(c.fault, GetTempFolder(folder));
+        EXPECT_EQ(c.folder, folder);
+    }
+    PointTempAt(temp);
+}
+
+// A character of two bytes in the ANSI code page, when it has such characters (932, 936, 949,
+// 950, UTF-8); else 0.
+wchar_t TwoByteCharacter()
+{
+    for (wchar_t character : {L'\x4E00', L'\x00E9'}) {
+        char bytes[4] = {};
+        BOOL lossy = FALSE;
+        BOOL* report = GetACP() == CP_UTF8 ? nullptr : &lossy;
+        int length = WideCharToMultiByte(CP_ACP, 0, &character, 1, bytes, sizeof(bytes), nullptr, report);
+        if (length == 2 && !lossy) {
+            return character;
+        }
+    }
+    return 0;
+}
+
+// Fewer than 260 characters can take 260 bytes and more in a double-byte code page: too long for
+// the ANSI calls, and named so, as far as the code page shows it.
+TEST(FileSystem, TempFolderWhoseCodePageFormIsTooLongIsNamed)
+{
+    wchar_t character = TwoByteCharacter();
+    if (character == 0) {
+        GTEST_SKIP() << "code page " << GetACP() << " writes every character in one byte";
+    }
+    std::string temp = UseTempFolder("long in the code page");
+    std::wstring wide(temp.begin(), temp.end());
+    wide += L"\\" + std::wstring(130, character);
+    ASSERT_LT(wide.size() + 1, 260u);
+    SetEnvironmentVariableW(L"TMP", wide.c_str());
+    PathString folder;
+    EXPECT_EQ(FolderAnsiTooLong, GetTempFolder(folder));
+    EXPECT_EQ(Narrow(wide + L"\\", CP_ACP), folder);
     PointTempAt(temp);
 }
 

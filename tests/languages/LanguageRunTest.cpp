@@ -162,6 +162,35 @@ TEST_F(LanguageRun, HeldOutputFile)
     EXPECT_EQ(Fail(kResultOpen), Expected(LUMIVAST_TEXT_OPEN_HELD, {Image(), words}));
 }
 
+// A TEMP of fewer than 260 characters that takes 260 bytes and more in a double-byte code page
+// (一 is two bytes in each of them): named as the code page writes it, its middle cut out.
+TEST_F(LanguageRun, TemporaryFolderTooLongInTheCodePage)
+{
+    const wchar_t one = L'\x4E00';
+    BOOL lossy = FALSE;
+    char bytes[4] = {};
+    if (WideCharToMultiByte(CP_ACP, 0, &one, 1, bytes, sizeof(bytes), nullptr, &lossy) != 2 || lossy) {
+        GTEST_SKIP() << "code page " << GetACP() << " has no such character";
+    }
+    std::wstring wide = Widen(temp, CP_ACP) + L"\\" + std::wstring(130, one);
+    ASSERT_LT(wide.size() + 1, 260u);
+    SetEnvironmentVariableW(L"TMP", wide.c_str());
+    SetEnvironmentVariableW(L"TEMP", wide.c_str());
+    std::string text = Fail(kResultParam);
+    std::string pattern = Table(LUMIVAST_TEXT_TEMP_ANSI_TOO_LONG);
+    size_t place = pattern.find("^1");
+    ASSERT_NE(place, std::string::npos);
+    std::string before = pattern.substr(0, place);
+    std::string after = pattern.substr(place + 2);
+    ASSERT_GT(text.size(), before.size() + after.size()) << text;
+    EXPECT_EQ(text.substr(0, before.size()), before);
+    EXPECT_EQ(text.substr(text.size() - after.size()), after);
+    std::string folder = text.substr(before.size(), text.size() - before.size() - after.size());
+    EXPECT_EQ(folder.substr(0, 3), "C:\\") << folder;
+    EXPECT_NE(folder.find("..."), std::string::npos) << folder;
+    EXPECT_EQ(Widen(folder, CP_ACP).find(L'?'), std::wstring::npos) << "a character cut in two";
+}
+
 // Reads the text of this process's message box as wide text and closes it.
 DWORD WINAPI ReadWarning(LPVOID out)
 {

@@ -73,7 +73,7 @@ def check_export(check, paths, build_root, work):
                      done.returncode == 0 and selector_results(done.stdout) == {"Prepare": 0, "Start": 0, "Finish": 0},
                      done.stdout + done.stderr)
         exported = output_file(done.stdout)
-        report = wait_for_report(os.path.join(app, "launch-report.txt"))
+        report = wait_for_report(os.path.join(app, "launch-report.txt")) if done.returncode == 0 else {}
         check.expect("Lumivast %s gets the complete sample image from %s" % (version, path),
                      exported is not None and linux_path(exported) == os.path.join(temp, "LumivastImport", "lumivast-sample.ppm")
                      and report.get("argument-1") == exported and report.get("image-complete") == "yes"

@@ -251,8 +251,8 @@ def run_case(check, prefix, case, module, image, expected):
         program = "C:\\%s\\%s\\%s.exe" % (module.program_files, module.product, module.product)
         check.expect(label + " nothing is started", not application_started(program, prefix.path, report_path))
         return
-    check.expect(label + " every selector gives 0", code == 0 and results == {"Prepare": 0, "Start": 0, "Finish": 0},
-                 text)
+    exported_ok = code == 0 and results == {"Prepare": 0, "Start": 0, "Finish": 0}
+    check.expect(label + " every selector gives 0", exported_ok, text)
     exported = os.path.join(redirect.target if redirect else import_folder, case.output)
     data = open(exported, "rb").read() if os.path.isfile(exported) else None
     check.expect(label + " the file is the image byte for byte", data == expected,
@@ -260,8 +260,8 @@ def run_case(check, prefix, case, module, image, expected):
     check.expect(label + " the host reports the file truthfully",
                  "?" not in text and (" (%d bytes)\n" % len(expected)) in text, text)
     # The module starts the application and does not wait for it; the limit only ends a wait for
-    # one that never reports.
-    report = read_report(report_path, 60)
+    # one that never reports. A failed export started none.
+    report = read_report(report_path, 60) if exported_ok else {}
     argument = report.get("argument-1", "")
     long_path = "%s\\LumivastImport\\%s" % (temp, case.output)
     check.expect(label + " the application is started with a path without '?'",

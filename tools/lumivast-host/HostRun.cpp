@@ -25,10 +25,10 @@ void PrintResult(const char* selector, int16_t result, const std::string& meanin
     std::fflush(stdout);
 }
 
-// A file of this export that the image reader takes whole.
-bool OutputComplete()
+// The file of this export, when the image reader takes it whole.
+bool OutputComplete(const HostSession& session)
 {
-    OutputFile output = FindOutputFile(HostImportFolder());
+    OutputFile output = ImportedFile(session.written);
     return !output.path.empty() && ReadImageFile(output.path).ok;
 }
 
@@ -58,7 +58,7 @@ int16_t RunExportSelectors(HostSession& session)
         int16_t result = CallSelector(session, step.selector);
         // -30901 comes only once the file is complete; behind -30904 may be any failure.
         bool complete = result == kResultOk || result == kResultLaunch ||
-                        (result == kResultReportString && OutputComplete());
+                        (result == kResultReportString && OutputComplete(session));
         EndProgress(result, complete);
         PrintResult(step.name, result, ResultMeaning(session, result));
         if (result != kResultOk) {
@@ -80,9 +80,11 @@ int16_t Export(PluginMainProc pluginMain, HostImage image, const HostOptions& op
     int16_t result = RunExportSelectors(session);
     std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
     EndSession(session);
-    OutputFile output = FindOutputFile(HostImportFolder());
+    // The file this export wrote, which the module hands to the application, whatever other
+    // exports write into the same folder.
+    OutputFile output = ImportedFile(session.written);
     if (output.path.empty()) {
-        std::printf("Output:   none in %s\n", HostImportFolder().c_str());
+        std::printf("Output:   none written in %s\n", HostImportFolder().c_str());
     } else {
         std::printf("Output:   %s (%llu bytes)\n", output.path.c_str(), static_cast<unsigned long long>(output.bytes));
     }

@@ -21,6 +21,9 @@ constexpr int16_t kNeverReleased = -1;
 
 int16_t AdvanceState()
 {
+    if (activeSession->written.empty()) {
+        activeSession->written = NewImageFile(activeSession->openBefore);
+    }
     if (!PassHoldPoint(activeSession->record.theRect32.top)) {
         return kNeverReleased;
     }
@@ -55,6 +58,7 @@ void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage ima
     record.progressProc = Progress;
     record.errorString = session.errorText;
     SetRecordDocumentName(record, documentName);
+    session.openBefore = ListOpenFiles();
 }
 
 int16_t CallSelector(HostSession& session, int16_t selector)

@@ -9,6 +9,7 @@
 
 #include "entry/HostApi.h"
 #include "tools/hostkit/HostImage.h"
+#include "tools/lumivast-host/WrittenFile.h"
 
 struct HostSession {
     PluginMainProc pluginMain = nullptr;
@@ -19,6 +20,8 @@ struct HostSession {
     intptr_t data = 0;
     std::vector<uint8_t> served;
     unsigned char errorText[256]{}; // the buffer for the module's own message, as the host gives one
+    OpenFiles openBefore;           // what the host had open before the module
+    std::wstring written;           // the name of the image file the module writes, once it asks for pixels
 };
 
 // Sets up the record for the image; the session must stay in place while selectors run.

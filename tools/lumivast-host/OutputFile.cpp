@@ -50,6 +50,21 @@ std::string HostImportFolder()
     return AnsiOrShort(temp) + "LumivastImport";
 }
 
+OutputFile ImportedFile(const std::wstring& name)
+{
+    OutputFile file;
+    std::string bytes;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (name.empty() || !ToAnsi(name, bytes)) {
+        return file;
+    }
+    file.path = HostImportFolder() + "\\" + bytes;
+    if (GetFileAttributesExA(file.path.c_str(), GetFileExInfoStandard, &data)) {
+        file.bytes = Combine(data.nFileSizeHigh, data.nFileSizeLow);
+    }
+    return file;
+}
+
 OutputFile FindOutputFile(const std::string& folder)
 {
     OutputFile newest;

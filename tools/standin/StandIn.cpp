@@ -18,7 +18,8 @@
 //     image-complete=   yes when the size is exactly the expected one
 //     image-digest=     64-bit FNV-1a of the bytes read, as 16 hex digits
 //     preview=          the path of launch-preview.png, or empty when none was written
-//     result=           ok, or what went wrong
+//     result=           ok, or what went wrong: "image is missing", "image is held open for
+//                       writing", "image cannot be opened: system error N", ...
 //   launch-preview.png  the image as 8-bit RGB (top byte of each 16-bit sample, float samples
 //                       clamped to 0..1), written whenever the image is complete.
 //   launch-held.txt     with LUMIVAST_STANDIN_HOLD set: written once it has started; it then
@@ -72,14 +73,15 @@ std::wstring LongPath(const std::wstring& path)
     return length == 0 || length >= buffer.size() ? std::wstring() : buffer.substr(0, length);
 }
 
-// The whole file through a handle that lets others only read; false while a writer holds it. Readers
-// are let in: a host that looks at the finished file must not make the application fail.
-bool ReadUnlessWritten(const std::wstring& path, std::string& bytes)
+// The whole file through a handle that lets others only read; the system's error when it cannot
+// be opened so, as while a writer holds it. Readers are let in: a host that looks at the finished
+// file must not make the application fail.
+DWORD ReadUnlessWritten(const std::wstring& path, std::string& bytes)
 {
     HANDLE file =
         CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return false;
+        return GetLastError();
     }
     char chunk[65536];
     DWORD read = 0;
@@ -87,7 +89,19 @@ bool ReadUnlessWritten(const std::wstring& path, std::string& bytes)
         bytes.append(chunk, read);
     }
     CloseHandle(file);
-    return true;
+    return ERROR_SUCCESS;
+}
+
+// Why the image could not be read: not there, held by a writer, or what the system said.
+std::string UnreadReason(DWORD error)
+{
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return "image is missing";
+    }
+    if (error == ERROR_SHARING_VIOLATION) {
+        return "image is held open for writing";
+    }
+    return "image cannot be opened: system error " + std::to_string(error);
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes)
@@ -140,11 +154,11 @@ std::string ExamineImage(const std::wstring& imagePath, const std::string& folde
 {
     report << "image-path=" << Utf8(LongPath(imagePath)) << "\n";
     std::string bytes;
-    bool closed = ReadUnlessWritten(imagePath, bytes);
-    report << "image-closed=" << YesNo(closed) << "\n";
-    if (!closed) {
+    DWORD error = ReadUnlessWritten(imagePath, bytes);
+    report << "image-closed=" << YesNo(error == ERROR_SUCCESS) << "\n";
+    if (error != ERROR_SUCCESS) {
         report << "preview=\n";
-        return "image is held open for writing";
+        return UnreadReason(error);
     }
     NetpbmImage image;
     bool parsed = ParseNetpbmHeader(bytes, image);

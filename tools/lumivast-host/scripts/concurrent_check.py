@@ -58,9 +58,12 @@ def fnv1a64(data):
     return "%016x" % value
 
 
-def wait_for_file(path):
+def wait_for_file(path, writer=None):
+    """Whether the file comes; once its writer (a process) has ended without it, it cannot come."""
     deadline = time.monotonic() + GIVE_UP_SECONDS
     while not os.path.exists(path):
+        if writer is not None and writer.poll() is not None and not os.path.exists(path):
+            return False
         if time.monotonic() > deadline:
             return False
         time.sleep(0.02)
@@ -87,6 +90,7 @@ class Export:
         self.output = os.path.join(case.folder, "host%d.txt" % index)
         self.hold_row = hold_row
         self.host = None
+        self.started = False  # Start gave 0 and the application waits
 
     def start(self):
         """Starts the host; the application it starts waits to be let go."""
@@ -98,8 +102,7 @@ class Export:
         command = [self.side.runner, self.side.host, "--module", windows_path(os.path.join(self.side.bin,
                    self.side.module)), "--document-name", self.document, "--temp", windows_path(self.case.temp),
                    windows_path(self.image)]
-        # To a file, not a pipe: the application inherits the host's handles and, held, would keep a
-        # pipe open after the host has ended.
+        # To a file, read once the host has ended.
         with open(self.output, "w") as out:
             self.host = subprocess.Popen(command, stdout=out, stderr=subprocess.DEVNULL, env=env)
 
@@ -111,14 +114,19 @@ class Export:
         with open(self.output, encoding="latin-1") as f:
             out = f.read()
         label = "%s: %s, %s" % (self.case.label, self.side.name, self.document)
-        self.case.check.expect("%s: Start gives 0" % label, selector_results(out).get("Start") == 0, out)
-        self.case.check.expect("%s: its application starts" % label,
-                               wait_for_file(os.path.join(self.app, "launch-held.txt")))
+        succeeded = selector_results(out).get("Start") == 0 and self.host.returncode == 0
+        self.case.check.expect("%s: Start gives 0" % label, succeeded, out)
+        # After a failure the module started nothing: there is nothing to wait for.
+        self.started = succeeded and wait_for_file(os.path.join(self.app, "launch-held.txt"))
+        self.case.check.expect("%s: its application starts" % label, self.started)
 
     def expect_own_image(self, name):
+        label = "%s: %s, %s" % (self.case.label, self.side.name, self.document)
+        if not self.started:
+            self.case.check.expect("%s: an application to open %s" % (label, name), False)
+            return
         open(os.path.join(self.app, "launch-release.txt"), "w").close()
         report = wait_for_report(os.path.join(self.app, "launch-report.txt"), GIVE_UP_SECONDS)
-        label = "%s: %s, %s" % (self.case.label, self.side.name, self.document)
         path = windows_path(os.path.join(self.case.temp, "LumivastImport", name))
         check = self.case.check
         check.expect("%s: the application gets %s" % (label, name), report.get("argument-1") == path, repr(report))
@@ -155,7 +163,7 @@ def writers_at_once(case, first_side, second_side, hold_row):
     first = Export(case, first_side, "Same.psd", hold_row)
     second = Export(case, second_side, "Same.psd")
     first.start()
-    case.check.expect("%s: the first host reaches its hold" % case.label, wait_for_file(first.held))
+    case.check.expect("%s: the first host reaches its hold" % case.label, wait_for_file(first.held, first.host))
     second.start()
     second.finish()
     first.finish()

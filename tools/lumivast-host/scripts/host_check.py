@@ -83,7 +83,8 @@ def check_complete_export(check, args, work, app_folder):
     check.expect("the file lands in the import folder",
                  exported is not None and linux_path(exported) == os.path.join(temp, "LumivastImport", "Sunset_Strip.ppm"),
                  repr(exported))
-    report = wait_for_report(os.path.join(app_folder, "launch-report.txt"))
+    # A failed export started nothing, and no report can come.
+    report = wait_for_report(os.path.join(app_folder, "launch-report.txt")) if done.returncode == 0 else {}
     check.expect("the application gets exactly two arguments", report.get("argument-count") == "2", repr(report))
     check.expect("the second argument is the exported file", report.get("argument-1") == exported, repr(report))
     check.expect("the application finds the file complete", report.get("image-complete") == "yes", repr(report))
@@ -116,6 +117,35 @@ def check_missing_settings(check, args, work):
     check.expect("Start prints the module's message", line in done.stdout, done.stdout)
     check.expect("the bar ends full for the complete file", final_bar(done.stderr).endswith("] 100% (2 of 2)"),
                  repr(done.stderr))
+
+
+def check_output_of_this_export(check, args, work):
+    """Output names the file this export wrote, though another export's file, dated later, lands in
+    the import folder meanwhile: it comes while the host is held before its first row."""
+    image = os.path.join(work, "own.ppm")
+    write_pnm(image, np.zeros((2, 3, 3), dtype=np.int64), 255)
+    temp = os.path.join(work, "temp-own")
+    os.makedirs(temp)
+    held, release = os.path.join(work, "own-held"), os.path.join(work, "own-release")
+    env = dict(os.environ, **WINE_ENV, LUMIVAST_HOST_HOLD_ROW="0", LUMIVAST_HOST_HELD=windows_path(held),
+               LUMIVAST_HOST_RELEASE=windows_path(release))
+    command = host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp))
+    host = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    while not os.path.exists(held) and host.poll() is None:
+        time.sleep(0.02)
+    check.expect("the host reaches its hold before the first row", os.path.exists(held))
+    other = os.path.join(temp, "LumivastImport", "Other.ppm")
+    open(other, "wb").write(b"P6\n1\n1\n65535\n" + bytes(6))
+    later = time.time() + 60
+    os.utime(other, (later, later))
+    open(release, "w").close()
+    stdout = host.communicate(timeout=120)[0].decode().replace("\r\n", "\n")
+    exported = output_file(stdout)
+    own = os.path.join(temp, "LumivastImport", "own.ppm")
+    check.expect("Output names this export's file, not the newest one",
+                 exported is not None and linux_path(exported) == own, stdout)
+    check.expect("with this file's size", "(%d bytes)" % os.path.getsize(own) in stdout, stdout)
+    shutil.rmtree(temp)
 
 
 def check_refused_images(check, args, work):
@@ -204,6 +234,7 @@ def main():
     check = Check()
     check_complete_export(check, args, args.work, app_folder)
     check_missing_settings(check, args, args.work)
+    check_output_of_this_export(check, args, args.work)
     check_refused_images(check, args, args.work)
     check_refused_modules(check, args, args.work)
     check_cancel(check, args, args.work, app_folder)
