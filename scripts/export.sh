@@ -177,7 +177,8 @@ for arch in "${arches[@]}"; do
     --temp "$temp" "$(windows_path "$input")" | tee "$host_log"
   host_status=${PIPESTATUS[0]}
   set -e
-  exported=$(sed -n 's/^Output: *\(.*\) ([0-9]* bytes)\r*$/\1/p' "$host_log")
+  # The host prints in the ANSI code page, which need not be the locale's own encoding.
+  exported=$(LC_ALL=C sed -n 's/^Output: *\(.*\) ([0-9]* bytes)\r*$/\1/p' "$host_log")
   if [ -z "$exported" ]; then
     echo "Exported file:   none (host exit code $host_status)"
     status=1
