@@ -2,46 +2,26 @@
 
 namespace {
 
-struct HandleEntry {
-    void* object;
-    ULONG_PTR process;
-    ULONG_PTR value;
-    ULONG access;
-    USHORT creatorBackTrace;
-    USHORT typeIndex;
-    ULONG attributes;
-    ULONG reserved;
-};
+constexpr ULONG_PTR kHandleStep = 4;
 
-struct HandleTable {
-    ULONG_PTR count;
-    ULONG_PTR reserved;
-    HandleEntry entries[1];
-};
+// A new handle takes a free value low in the table, so a process's handles lie close together
+// from the first value on; this many free values in a row lie past the last of them.
+constexpr ULONG_PTR kFreeValuesPastTheLast = 1024;
 
 } // namespace
 
 std::vector<HANDLE> OwnHandles()
 {
-    using Query = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
-    constexpr ULONG kExtendedHandleInformation = 64;
-    constexpr LONG kLengthMismatch = static_cast<LONG>(0xC0000004);
-    auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-    std::vector<char> buffer(1 << 20);
-    LONG status;
-    while ((status = query(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), nullptr)) ==
-           kLengthMismatch) {
-        buffer.resize(buffer.size() * 2);
-    }
     std::vector<HANDLE> own;
-    if (status != 0) {
-        return own;
-    }
-    const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
-    for (ULONG_PTR index = 0; index < table->count; ++index) {
-        if (table->entries[index].process == GetCurrentProcessId()) {
-            own.push_back(reinterpret_cast<HANDLE>(table->entries[index].value));
+    ULONG_PTR freeInARow = 0;
+    for (ULONG_PTR value = kHandleStep; freeInARow < kFreeValuesPastTheLast; value += kHandleStep) {
+        HANDLE handle = reinterpret_cast<HANDLE>(value);
+        DWORD flags = 0;
+        if (GetHandleInformation(handle, &flags)) {
+            own.push_back(handle);
+            freeInARow = 0;
+        } else {
+            ++freeInARow;
         }
     }
     return own;

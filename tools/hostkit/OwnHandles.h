@@ -1,6 +1,6 @@
-// The handles this process holds, from the system's handle table (the extended handle
-// information of NtQuerySystemInformation), which Wine's server fills from its own tables;
-// GetProcessHandleCount gives 0 under Wine.
+// The handles this process holds, found by asking each handle value in turn. Neither system
+// call fits under Wine: GetProcessHandleCount gives 0, and a query of the system's handle table
+// while other processes of the prefix start and end wedges the prefix's server.
 #ifndef LUMIVAST_OWN_HANDLES_H
 #define LUMIVAST_OWN_HANDLES_H
 
