@@ -24,15 +24,25 @@ case ${1:-} in
     mkdir -p "$holds"
     exec 9>>"$arm64_lock"
     flock -s 9
+    rm -f "$keeper_file"
     # A session of its own, so that what ends the caller's process group (a Ctrl+C, a kill of the
     # group, the terminal closing) does not end it; its output goes nowhere, so that ctest does
     # not wait for it to close.
     setsid "$0" keep "$caller" </dev/null >/dev/null 2>&1 &
-    echo $! >"$keeper_file"
+    # The caller may be cut short as soon as this returns: until the keeper has left the caller's
+    # process group, that would end it too, and nothing would undo the mounts.
+    for _ in $(seq 600); do
+      [ -s "$keeper_file" ] && exit 0
+      sleep 0.05 9>&-
+    done
+    echo "arm64 root: the keeper did not start" >&2
+    exit 1
     ;;
   keep)
     # The lock came with fd 9. "end" lets go of it by ending this process.
     trap 'exit 0' TERM
+    echo $$ >"$keeper_file.new"
+    mv "$keeper_file.new" "$keeper_file"
     while running "$caller"; do sleep 1 9>&-; done
     exec 9>&-
     rm -f "$keeper_file"
