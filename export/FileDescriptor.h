@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "handoff/ImportRules.h" // IsHeldFileError, for the callers that word the failures
 #include "handoff/PathString.h"
 
 bool FileOpen(int32_t& descriptor, const PathString& path, bool create, bool write);

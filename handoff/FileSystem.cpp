@@ -130,7 +130,7 @@ bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name
     return deleted;
 }
 
-void PurgeImportFolder(const PathString& folder)
+void DeleteFilesInFolder(const PathString& folder)
 {
     ThrowIf(folder.empty());
     std::wstring wide;

@@ -18,6 +18,6 @@ std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder);
 bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name);
 // Deletes the images of this plug-in from before the hand-off window; every other entry stays:
 // files of others, links, files with more links, sub-folders, and whatever is held.
-void PurgeImportFolder(const PathString& folder);
+void DeleteFilesInFolder(const PathString& folder);
 
 #endif

@@ -46,7 +46,7 @@ bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure)
     PathString import = JoinPath(temp, kImportFolderName);
     if (PathExists(import)) {
         if (purge) {
-            PurgeImportFolder(import);
+            DeleteFilesInFolder(import);
         }
     } else if (!PathExists(temp)) {
         failure.fault = ImportTempMissing;

@@ -165,12 +165,12 @@ TEST(FileSystem, PurgeDeletesOnlyOlderImagesAndPassesOverAHeldOne)
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
 
-    PurgeImportFolder(folder);
+    DeleteFilesInFolder(folder);
     CloseHandle(held);
 
     EXPECT_EQ((FileList{"c.txt", "d", "held.ppm"}), Sorted(ListFiles(folder)));
     EXPECT_TRUE(FileExists(folder + "\\sub\\inner.ppm"));
-    EXPECT_THROW(PurgeImportFolder(""), EError);
+    EXPECT_THROW(DeleteFilesInFolder(""), EError);
 }
 
 TEST(FileSystem, GetTempFolderEndsInABackslashAndNamesOverlongFolders)
@@ -294,7 +294,7 @@ TEST(FileSystem, OnlyTheImagesOfThePluginAreDeleted)
     }
     CreateDirectoryA((folder + "\\sub.ppm").c_str(), nullptr);
     AgePastHandOffWindow(folder);
-    PurgeImportFolder(folder);
+    DeleteFilesInFolder(folder);
     EXPECT_EQ((FileList{".ppm", "notes.txt", "photo.ppm.txt", "ppm"}), Sorted(ListFiles(folder)));
     EXPECT_TRUE(PathExists(folder + "\\sub.ppm"));
 }

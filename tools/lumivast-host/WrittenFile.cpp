@@ -37,6 +37,7 @@ OpenFiles ListOpenFiles()
     }
     return files;
 }
+
 std::wstring NewImageFile(const OpenFiles& before)
 {
     for (const auto& file : ListOpenFiles()) {
