@@ -50,8 +50,18 @@ def tiff_like(path):
         return False
 
 
+def safe_name(path, folder):
+    """The image under a name of ours: tiffcp reads a comma in a name as a page list, ImageMagick
+    brackets as frames and * or ? as patterns, and either takes a leading '-' for an option."""
+    extension = os.path.splitext(path)[1]
+    link = os.path.join(os.path.abspath(folder), "source" + (extension if extension[1:].isalnum() else ""))
+    os.symlink(os.path.abspath(path), link)
+    return link
+
+
 def convert(path, folder):
     reader = reader_of(path)
+    path = safe_name(path, folder)
     probe = reader.probe(path)
     check_memory(probe)
     image = reader.read(path, folder)

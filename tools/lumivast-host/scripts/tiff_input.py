@@ -61,14 +61,8 @@ def probe(path):
 
 
 def uncompressed_copy(path, folder):
-    # tiffcp reads a comma in a file name as a page list, so it gets a name of ours.
-    source, copy = os.path.join(folder, "source.tif"), os.path.join(folder, "uncompressed.tif")
-    os.symlink(os.path.abspath(path), source)
-    try:
-        done = subprocess.run(["tiffcp", "-c", "none", "-p", "contig", source + ",0", copy], capture_output=True,
-                              text=True)
-    finally:
-        os.remove(source)
+    copy = os.path.join(folder, "uncompressed.tif")
+    done = subprocess.run(["tiffcp", "-c", "none", "-p", "contig", path + ",0", copy], capture_output=True, text=True)
     if done.returncode != 0:
         lines = done.stderr.strip().splitlines() or ["tiffcp failed"]
         raise InputError("the TIFF file cannot be read: %s" % lines[-1])
