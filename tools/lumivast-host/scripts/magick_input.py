@@ -30,7 +30,7 @@ class Kind:
         # "file[0]": the first frame, which for a Photoshop document is its flattened image.
         self.frame = "%s[0]" % path
         ping = [self.frame, "-ping", "-format"]
-        fields = magick(ping + [FIELDS, "info:"], "not a readable image", strict=False).decode().split("|")
+        fields = magick(ping + [FIELDS, "info:"], "not a readable image, or a truncated or damaged one", strict=False).decode().split("|")
         png = magick(ping + [PNG_FIELDS, "info:"], "not a readable image").decode() if fields[0] == "PNG" else "||"
         (self.format, width, height, depth, colorspace, alpha, image_class) = fields
         _, png_type, png_bits = png.split("|")
