@@ -4,7 +4,8 @@
 # application.
 #
 #   scripts/export.sh                      the sample image (RGB, 16-bit, alpha, 16000 x 40)
-#   scripts/export.sh IMAGE                a PGM, PPM, PAM or PFM file of your own
+#   scripts/export.sh IMAGE                a TIFF, PNG, JPEG, Photoshop document (.psd), PGM,
+#                                          PPM, PAM or PFM file of your own
 #   scripts/export.sh --module x64 IMAGE   through one module only (x64: Lumivast 4, x86: Lumivast 3)
 #   scripts/export.sh --module arm64       through the ARM64 module (Lumivast 4) under emulation, as
 #                                          its tests run it; installs zig and the arm64 root first
@@ -58,6 +59,14 @@ if [ -n "$arm64" ] && { [ ! -f "$tool_root/zig-0.11.0/lumivast.stamp" ] || [ ! -
   echo "The ARM64 module runs under emulation, as its tests run it: its compiler (zig 0.11) and an arm64"
   echo "Debian root with Wine are installed first, once per machine, under $tool_root: about 7 minutes."
 fi
+# The user's image is read first: a fault in it ends the job before anything is built.
+document=
+if [ -n "$image" ]; then
+  "$root/scripts/export-input.sh" "$image" "$out/input"
+  document=$(basename -- "$image")
+  image=$(cd -- "$(dirname -- "$image")" && pwd)/$document
+  [ ! -f "$out/input/image.pam" ] || image=$out/input/image.pam
+fi
 modules="the ${arches[-1]} module"
 if [ ${#arches[@]} -gt 1 ]; then
   others=${arches[*]:0:${#arches[@]}-1}
@@ -70,10 +79,9 @@ if ! "$root/scripts/build.sh" --export "${arches[@]}" >"$out/build.log" 2>&1; th
 fi
 if [ -z "$image" ]; then
   image=$out/lumivast-sample.pam
+  document=$(basename "$image")
   [ -f "$image" ] || "${py[@]}" "$root/tools/lumivast-host/scripts/sample_image.py" "$image"
 fi
-[ -f "$image" ] || { echo "export.sh: no such image: $image" >&2; exit 2; }
-image=$(cd "$(dirname "$image")" && pwd)/$(basename "$image")
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -z "$user" ] || export USER=$user
@@ -174,7 +182,7 @@ for arch in "${arches[@]}"; do
   host_log=$out/$arch/host-output.txt
   set +e
   "$runner" "$build_root/$arch/bin/lumivast-host.exe" --module "$(windows_path "$build_root/$arch/bin/$module")" \
-    --temp "$temp" "$(windows_path "$input")" | tee "$host_log"
+    --document-name "$document" --temp "$temp" "$(windows_path "$input")" | tee "$host_log"
   host_status=${PIPESTATUS[0]}
   set -e
   # The host prints in the ANSI code page, which need not be the locale's own encoding.

@@ -4,6 +4,8 @@
 #   scripts/setup.sh --export ARCH...  only what the main job needs to build and run the modules
 #                                      named (x64, x86, arm64): no test tools, and zig and the
 #                                      arm64 root only for arm64
+#   scripts/setup.sh --images          only the readers of the main job's TIFF, PNG, JPEG and
+#                                      Photoshop files, saying first what it installs
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -18,6 +20,9 @@ all_locales=(de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.U
 # llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module; zig's install check
 # (scripts/zig-mends/check.sh) reads its probes with pefile and runs one under wine64.
 packages=(cmake make python3-numpy)
+# tiffcp undoes any TIFF compression for tifffile; ImageMagick reads the other formats, Pillow
+# tells their animation and indices.
+image_readers=(libtiff-tools python3-tifffile imagemagick python3-pil)
 locales=()
 arm64=
 module() {
@@ -32,7 +37,11 @@ folded() {
   local name=${1,,}
   echo "${name/utf-8/utf8}"
 }
-if [ "${1:-}" = --export ]; then
+announce=
+if [ "${1:-}" = --images ]; then
+  packages=(python3-numpy "${image_readers[@]}")
+  announce=yes
+elif [ "${1:-}" = --export ]; then
   shift
   for arch in "$@"; do module "$arch"; done
   # Of ours, the locale that the export runs in (its code page), when it names one.
@@ -45,7 +54,7 @@ else
   # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
   # nsis builds the installer; osslsigncode signs a release. fonts-wqy-zenhei and
   # fonts-wqy-microhei have the Chinese, Japanese and Korean letters of the screenshots.
-  packages+=(googletest python3-pefile netpbm imagemagick xvfb x11-apps unzip nsis osslsigncode clang
+  packages+=("${image_readers[@]}" googletest python3-pefile netpbm xvfb x11-apps unzip nsis osslsigncode clang
     libclang-rt-14-dev fonts-wqy-zenhei fonts-wqy-microhei)
   locales=("${all_locales[@]}")
 fi
@@ -67,6 +76,7 @@ if [[ " ${missing[*]} " == *" wine32:i386 "* ]] && ! dpkg --print-foreign-archit
   "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
 if [ ${#missing[@]} -gt 0 ]; then
+  [ -z "$announce" ] || echo "Reading the image needs Debian's ${missing[*]}: installing them first"
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

@@ -4,7 +4,7 @@
 
 size_t SampleBytes(const HostImage& image)
 {
-    return static_cast<size_t>(image.depth / 8);
+    return static_cast<size_t>((image.depth + 7) / 8);
 }
 
 size_t PixelCount(const HostImage& image)

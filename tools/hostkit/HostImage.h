@@ -11,7 +11,7 @@ constexpr uint16_t kHostSample16Max = 32768;
 
 struct HostImage {
     int16_t mode = 0;   // the host's image mode number
-    int16_t depth = 0;  // bits per sample: 8, 16 or 32 (float)
+    int16_t depth = 0;  // bits per sample: 8, 16 or 32 (float); 1 for a bitmap, held one byte a sample
     int16_t planes = 0; // samples per pixel, extra channels included
     int32_t width = 0;
     int32_t height = 0;

@@ -1,25 +1,18 @@
 // Binary PGM, PPM and PAM: samples of one byte up to a maximum of 255, of two bytes (most
-// significant first) above it.
+// significant first) above it. A PAM may also hold 32-bit floats (SAMPLEFORMAT FLOAT: least
+// significant byte first, top row first, no MAXVAL), the host's other colour models, and extra
+// channels beyond its tuple type's planes (DEPTH above them), as the host hands such images over.
 #include <cstdio>
 #include <cstring>
 
+#include "tools/hostkit/ImageModel.h"
 #include "tools/hostkit/NetpbmRead.h"
 
 namespace {
 
 constexpr uint32_t kLargestSide = 2147483647;
-
-struct TupleType {
-    const char* name;
-    int16_t planes;
-};
-
-const TupleType kTupleTypes[] = {
-    {"GRAYSCALE", 1},
-    {"GRAYSCALE_ALPHA", 2},
-    {"RGB", 3},
-    {"RGB_ALPHA", 4},
-};
+// The host's own limit of channels in a document.
+constexpr uint32_t kMostPlanes = 56;
 
 // Samples up to maxval go to the host's range: 0 to 255 for 8 bits, 0 to 32768 for 16 bits,
 // rounded to the nearest value.
@@ -68,14 +61,15 @@ ImageRead Finish(const HeaderCursor& cursor, uint32_t maxval, HostImage image)
     return read;
 }
 
-int16_t TuplePlanes(const std::string& name)
+bool ReadFloatRaster(const HeaderCursor& cursor, HostImage& image, std::string& fault)
 {
-    for (const TupleType& type : kTupleTypes) {
-        if (name == type.name) {
-            return type.planes;
-        }
+    image.depth = 32;
+    if (!CheckRasterLength(cursor, image, 4, fault)) {
+        return false;
     }
-    return 0;
+    image.samples.resize(PixelCount(image) * image.planes * 4);
+    std::memcpy(image.samples.data(), cursor.bytes.data() + cursor.position, image.samples.size());
+    return true;
 }
 
 struct PamHeader {
@@ -83,8 +77,20 @@ struct PamHeader {
     uint32_t height = 0;
     uint32_t depth = 0;
     uint32_t maxval = 0;
+    bool floats = false;
     std::string tupleType;
 };
+
+bool TakeSampleFormat(HeaderCursor& cursor, PamHeader& header, std::string& fault)
+{
+    std::string format;
+    if (!TakeToken(cursor, format) || format != "FLOAT") {
+        fault = "the PAM sample format \"" + format + "\" is not read; FLOAT is";
+        return false;
+    }
+    header.floats = true;
+    return true;
+}
 
 bool TakePamLine(HeaderCursor& cursor, const std::string& keyword, PamHeader& header, std::string& fault)
 {
@@ -95,10 +101,13 @@ bool TakePamLine(HeaderCursor& cursor, const std::string& keyword, PamHeader& he
         return TakeNumber(cursor, "height", kLargestSide, header.height, fault);
     }
     if (keyword == "DEPTH") {
-        return TakeNumber(cursor, "depth", 65535, header.depth, fault);
+        return TakeNumber(cursor, "depth", kMostPlanes, header.depth, fault);
     }
     if (keyword == "MAXVAL") {
         return TakeNumber(cursor, "maximum value", 65535, header.maxval, fault);
+    }
+    if (keyword == "SAMPLEFORMAT") {
+        return TakeSampleFormat(cursor, header, fault);
     }
     if (keyword == "TUPLTYPE") {
         if (!TakeToken(cursor, header.tupleType)) {
@@ -130,26 +139,42 @@ bool TakePamHeader(HeaderCursor& cursor, PamHeader& header, std::string& fault)
     return false;
 }
 
-bool CheckPamHeader(const PamHeader& header, std::string& fault)
+// The header's colour model; null, with the fault, when the header is incomplete or does not fit it.
+const ImageModel* CheckPamHeader(const PamHeader& header, std::string& fault)
 {
     const char* missing = header.width == 0    ? "WIDTH"
                           : header.height == 0 ? "HEIGHT"
                           : header.depth == 0  ? "DEPTH"
-                          : header.maxval == 0 ? "MAXVAL"
+                          : header.maxval == 0 && !header.floats ? "MAXVAL"
                           : header.tupleType.empty() ? "TUPLTYPE"
                                                      : nullptr;
     if (missing != nullptr) {
         fault = std::string("the PAM header has no ") + missing + " line";
-        return false;
+        return nullptr;
     }
-    int16_t planes = TuplePlanes(header.tupleType);
-    if (planes == 0) {
-        fault = "the PAM tuple type " + header.tupleType +
-                " is not read; GRAYSCALE, GRAYSCALE_ALPHA, RGB and RGB_ALPHA are";
-        return false;
+    int16_t planes = 0;
+    const ImageModel* model = ModelOfTupleType(header.tupleType, planes);
+    if (model == nullptr) {
+        fault = "the PAM tuple type " + header.tupleType + " is not read; " + TupleTypeList() + " are";
+        return nullptr;
     }
-    if (static_cast<uint32_t>(planes) != header.depth) {
+    if (header.depth < static_cast<uint32_t>(planes)) {
         fault = "the PAM depth " + std::to_string(header.depth) + " does not fit the tuple type " + header.tupleType;
+        return nullptr;
+    }
+    return model;
+}
+
+// The host's mode for the model at the depth that the raster gave.
+bool TakeMode(const ImageModel& model, HostImage& image, std::string& fault)
+{
+    if (model.modes[0] != kNoHostMode && image.depth == 8) {
+        image.depth = 1; // a bitmap, held one byte a pixel
+    }
+    image.mode = ModeOf(model, image.depth);
+    if (image.mode == kNoHostMode) {
+        fault = std::string("the host has no ") + model.name + " images of " + std::to_string(image.depth) +
+                " bits a sample";
         return false;
     }
     return true;
@@ -172,17 +197,18 @@ bool TakeImageSize(HeaderCursor& cursor, HostImage& image, std::string& fault)
 
 bool CheckRasterLength(const HeaderCursor& cursor, const HostImage& image, size_t fileSampleBytes, std::string& fault)
 {
-    // Both sides are below 2^31 and there are at most 4 planes, so the count fits 64 bits;
-    // the byte count is formed only once the count alone fits the file.
-    uint64_t samples = uint64_t{static_cast<uint32_t>(image.width)} * static_cast<uint32_t>(image.height) *
-                       static_cast<uint32_t>(image.planes);
+    // Both sides are below 2^31, so the pixel count fits 64 bits; the sample and byte counts are
+    // formed only once the count before them fits the file.
+    uint64_t pixels = uint64_t{static_cast<uint32_t>(image.width)} * static_cast<uint32_t>(image.height);
     uint64_t left = BytesLeft(cursor);
+    uint64_t samples = pixels <= left ? pixels * static_cast<uint32_t>(image.planes) : left + 1;
     if (samples <= left && samples * fileSampleBytes <= left) {
         return true;
     }
     char text[96];
     std::snprintf(text, sizeof(text), "truncated: the pixel data has %llu of the %.0f bytes needed",
-                  static_cast<unsigned long long>(left), static_cast<double>(samples) * fileSampleBytes);
+                  static_cast<unsigned long long>(left),
+                  static_cast<double>(pixels) * image.planes * fileSampleBytes);
     fault = text;
     return false;
 }
@@ -205,13 +231,20 @@ ImageRead ReadPnm(HeaderCursor& cursor, int16_t planes)
 ImageRead ReadPam(HeaderCursor& cursor)
 {
     PamHeader header;
-    std::string fault;
-    if (!TakePamHeader(cursor, header, fault) || !CheckPamHeader(header, fault)) {
-        return RefuseImage(fault);
+    ImageRead read;
+    if (!TakePamHeader(cursor, header, read.fault)) {
+        return read;
     }
-    HostImage image;
+    const ImageModel* model = CheckPamHeader(header, read.fault);
+    if (model == nullptr) {
+        return read;
+    }
+    HostImage& image = read.image;
     image.width = static_cast<int32_t>(header.width);
     image.height = static_cast<int32_t>(header.height);
     image.planes = static_cast<int16_t>(header.depth);
-    return Finish(cursor, header.maxval, std::move(image));
+    bool raster = header.floats ? ReadFloatRaster(cursor, image, read.fault)
+                                : ReadIntegerRaster(cursor, header.maxval, image, read.fault);
+    read.ok = raster && TakeMode(*model, image, read.fault);
+    return read;
 }

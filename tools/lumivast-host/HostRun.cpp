@@ -9,6 +9,7 @@
 #include "tools/lumivast-host/ModuleLoader.h"
 #include "tools/lumivast-host/OutputFile.h"
 #include "tools/hostkit/ImageFile.h"
+#include "tools/hostkit/ImageModel.h"
 #include "tools/hostkit/ResultText.h"
 
 namespace {
@@ -34,10 +35,10 @@ bool OutputComplete(const HostSession& session)
 
 std::string DescribeImage(const HostImage& image)
 {
-    bool color = image.planes >= 3;
-    int extra = image.planes - (color ? 3 : 1);
+    const ImageModel* model = ModelOfMode(image.mode);
+    int extra = model == nullptr ? 0 : image.planes - model->planes;
     std::string text = std::to_string(image.width) + " x " + std::to_string(image.height) + ", ";
-    text += color ? "RGB" : "gray";
+    text += model == nullptr ? "unknown" : model->name;
     text += image.depth == 32 ? " 32-bit float" : " " + std::to_string(image.depth) + "-bit";
     if (extra > 0) {
         text += " with " + std::to_string(extra) + " extra channel";

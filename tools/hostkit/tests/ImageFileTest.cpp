@@ -102,6 +102,42 @@ TEST(ImageFile, PamTupleTypesGiveTheirPlanes)
     EXPECT_EQ(Samples16(rgbAlpha.image), (std::vector<uint16_t>{32768, 16384, 0, 2330}));
 }
 
+TEST(ImageFile, PamModelsGiveTheHostsModes)
+{
+    // The kinds that the module refuses come as the host hands them over, extra channels included.
+    struct Case {
+        const char* tupleType;
+        int depth;
+        int maxval;
+        int16_t mode;
+        int16_t bits;
+    };
+    const Case cases[] = {
+        {"CMYK", 4, 255, 4, 8},         {"CMYK_ALPHA", 5, 65535, 13, 16}, {"LAB", 3, 255, 9, 8},
+        {"LAB", 3, 65535, 12, 16},      {"INDEXED", 1, 255, 2, 8},        {"BLACKANDWHITE", 1, 1, 0, 1},
+        {"GRAYSCALE", 3, 255, 1, 8},    {"RGB_ALPHA", 6, 65535, 11, 16},
+    };
+    for (const Case& c : cases) {
+        std::string samples(static_cast<size_t>(c.depth * (c.maxval > 255 ? 2 : 1)), '\0');
+        ImageRead read = Parsed("P7\nWIDTH 1\nHEIGHT 1\nDEPTH " + std::to_string(c.depth) + "\nMAXVAL " +
+                                std::to_string(c.maxval) + "\nTUPLTYPE " + c.tupleType + "\nENDHDR\n" + samples);
+        EXPECT_EQ(read.image.mode, c.mode) << c.tupleType;
+        EXPECT_EQ(read.image.depth, c.bits) << c.tupleType;
+        EXPECT_EQ(read.image.planes, c.depth) << c.tupleType;
+        EXPECT_EQ(read.image.samples.size(), samples.size()) << c.tupleType;
+    }
+}
+
+TEST(ImageFile, FloatPamKeepsItsPlanesTopRowFirst)
+{
+    ImageRead read = Parsed("P7\nWIDTH 1\nHEIGHT 2\nDEPTH 4\nSAMPLEFORMAT FLOAT\nTUPLTYPE RGB_ALPHA\nENDHDR\n" +
+                            FloatBytes({0.5f, -1.0f, 2.0f, 1.0f, 3.0f, 4.0f, 5.0f, 0.25f}, false));
+    EXPECT_EQ(read.image.mode, kModeRGB96);
+    EXPECT_EQ(read.image.depth, 32);
+    EXPECT_EQ(read.image.planes, 4);
+    EXPECT_EQ(SamplesFloat(read.image), (std::vector<float>{0.5f, -1.0f, 2.0f, 1.0f, 3.0f, 4.0f, 5.0f, 0.25f}));
+}
+
 TEST(ImageFile, PfmRowsComeTopFirstInEitherByteOrder)
 {
     // The file holds the bottom row first; the host's image starts with the top row.
@@ -137,8 +173,17 @@ TEST(ImageFile, FaultsAreNamed)
         {"P6\n2 2\n256\n" + std::string(12, 'x'), "truncated: the pixel data has 12 of the 24 bytes needed"},
         {"P5\n2 1\n100\n" + Bytes({100, 101}), "sample 1 is 101, above the maximum 100"},
         {pam + "DEPTH 2\nTUPLTYPE RGB\nENDHDR\nxxx", "the PAM depth 2 does not fit the tuple type RGB"},
-        {pam + "DEPTH 4\nTUPLTYPE CMYK\nENDHDR\nxxxx",
-         "the PAM tuple type CMYK is not read; GRAYSCALE, GRAYSCALE_ALPHA, RGB and RGB_ALPHA are"},
+        {pam + "DEPTH 4\nTUPLTYPE CMYK\nENDHDR\nxxx", "truncated: the pixel data has 3 of the 4 bytes needed"},
+        {pam + "DEPTH 3\nTUPLTYPE YCBCR\nENDHDR\nxxx",
+         "the PAM tuple type YCBCR is not read; GRAYSCALE, RGB, CMYK, LAB, INDEXED, BLACKANDWHITE, each also with "
+         "_ALPHA are"},
+        {pam + "DEPTH 3\nTUPLTYPE LAB_ALPHA\nENDHDR\nxxx", "the PAM depth 3 does not fit the tuple type LAB_ALPHA"},
+        {pam + "DEPTH 57\n", "the depth \"57\" is not a whole number from 1 to 56"},
+        {"P7\nWIDTH 1\nHEIGHT 1\nMAXVAL 65535\nDEPTH 1\nTUPLTYPE INDEXED\nENDHDR\nxx",
+         "the host has no indexed images of 16 bits a sample"},
+        {"P7\nWIDTH 1\nHEIGHT 1\nDEPTH 1\nSAMPLEFORMAT HALF\n", "the PAM sample format \"HALF\" is not read; FLOAT is"},
+        {"P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nSAMPLEFORMAT FLOAT\nTUPLTYPE RGB\nENDHDR\n" + std::string(11, 'x'),
+         "truncated: the pixel data has 11 of the 12 bytes needed"},
         {pam + "DEPTH 1\nENDHDR\nx", "the PAM header has no TUPLTYPE line"},
         {pam + "DEPTH 1\nTUPLTYPE GRAYSCALE\n", "the PAM header has no ENDHDR line"},
         {pam + "COLOR red\n", "the PAM header has an unknown line \"COLOR\""},

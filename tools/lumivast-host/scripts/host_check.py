@@ -158,8 +158,9 @@ def check_refused_images(check, args, work):
         ("photo.png", b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
          "not a Netpbm or PFM image: the file does not begin with P5, P6, P7, Pf or PF"),
         ("short.ppm", b"P6\n4 4\n255\n" + bytes(47), "truncated: the pixel data has 47 of the 48 bytes needed"),
-        ("cmyk.pam", b"P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE CMYK\nENDHDR\n\0\0\0\0",
-         "the PAM tuple type CMYK is not read; GRAYSCALE, GRAYSCALE_ALPHA, RGB and RGB_ALPHA are"),
+        ("ycbcr.pam", b"P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE YCBCR\nENDHDR\n\0\0\0",
+         "the PAM tuple type YCBCR is not read; GRAYSCALE, RGB, CMYK, LAB, INDEXED, BLACKANDWHITE, each also "
+         "with _ALPHA are"),
     ]
     for name, data, fault in cases:
         image = os.path.join(work, name)

@@ -19,11 +19,20 @@ def write_pnm(path, samples, maxval):
 
 
 def write_pam(path, samples, maxval):
+    write_host_pam(path, samples, TUPLE_TYPES[samples.shape[2]], maxval)
+
+
+def write_host_pam(path, samples, tuple_type, maxval=None):
+    """A PAM as the host program reads it: channels beyond the tuple type's are extra channels;
+    without maxval, 32-bit floats, least significant byte first (SAMPLEFORMAT FLOAT)."""
     height, width, channels = samples.shape
-    header = "P7\nWIDTH %d\nHEIGHT %d\nDEPTH %d\nMAXVAL %d\nTUPLTYPE %s\nENDHDR\n" % (
-        width, height, channels, maxval, TUPLE_TYPES[channels])
+    sample_line = "MAXVAL %d" % maxval if maxval else "SAMPLEFORMAT FLOAT"
+    header = "P7\nWIDTH %d\nHEIGHT %d\nDEPTH %d\n%s\nTUPLTYPE %s\nENDHDR\n" % (
+        width, height, channels, sample_line, tuple_type)
+    raster = integer_raster(samples, maxval) if maxval else samples.astype("<f4").tobytes()
     with open(path, "wb") as f:
-        f.write(header.encode() + integer_raster(samples, maxval))
+        f.write(header.encode())
+        f.write(raster)
 
 
 def write_pfm(path, samples, little_endian):

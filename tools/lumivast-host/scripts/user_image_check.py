@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+"""The main job's TIFF, PNG, JPEG and Photoshop files reach the module as the host hands them over.
+
+Each file is made here by a library other than the reader's where one writes it (tifffile, Pillow,
+ImageMagick), read by host_input.py as export.sh reads it, and exported through this build's host
+program and module; the exported file's samples must equal the source's by the conversion rules.
+The kinds that the module refuses must reach it as that kind and get its refusal, and bad files
+one line, exit code 2 and no host input.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+import numpy as np
+import tifffile
+from PIL import Image
+
+from netpbm_files import read_export
+from reader_check import colour_of, export_image, sixteen_bit_export
+from wine_host import check_arguments, host_command, require_prefix, run_host, selector_meanings, selector_results
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RNG = np.random.default_rng(41)
+HEIGHT, WIDTH = 5, 9
+
+
+def ints(channels, top):
+    return RNG.integers(0, top + 1, (HEIGHT, WIDTH, channels)).astype(np.uint16 if top > 255 else np.uint8)
+
+
+def magick(samples, stream, path, *options):
+    """An image that ImageMagick writes from raw samples (16 bits, most significant byte first)."""
+    subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (WIDTH, HEIGHT), "-depth", "16", "-endian", "MSB",
+                    stream + ":-", *options, path], input=samples.astype(">u2").tobytes(), check=True)
+
+
+def tiff(path, samples, **options):
+    tifffile.imwrite(path, samples, **options)
+
+
+def lzw(path, samples, **options):
+    tiff(path + ".plain.tif", samples, **options)
+    subprocess.run(["tiffcp", "-c", "lzw", path + ".plain.tif", path], check=True)
+
+
+def pillow(path, samples, mode, **options):
+    Image.fromarray(samples.squeeze(), mode).save(path, **options)
+
+
+def animated(path, samples):
+    frames = [Image.fromarray(samples), Image.fromarray(255 - samples)]
+    frames[0].save(path, save_all=True, append_images=frames[1:])
+
+
+def exported(samples):
+    """What the module writes for these source samples."""
+    if samples.dtype == np.float32:
+        return colour_of(samples)
+    wide = colour_of(samples.astype(np.int64))
+    return wide * 257 if samples.dtype == np.uint8 else sixteen_bit_export(wide)
+
+
+def exported_cases():
+    """(file name, maker, source samples, the host input's header: the host's planes and depth)."""
+    gray8, rgba16, rgb8, gray16 = ints(1, 255), ints(4, 65535), ints(3, 255), ints(1, 65535)
+    floats = RNG.normal(0.5, 1.0, (HEIGHT, WIDTH, 5)).astype(np.float32)
+    pages = np.stack([rgb8, 255 - rgb8])
+    return [
+        ("gray8.tif", lambda p: tiff(p, gray8[..., 0]), gray8, "DEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE"),
+        ("rgba16 lzw.tif", lambda p: lzw(p, rgba16, photometric="rgb", extrasamples=["unassalpha"]), rgba16,
+         "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
+        ("rgbf extra.tiff", lambda p: tiff(p, floats, photometric="rgb", extrasamples=["unassalpha", "unspecified"]),
+         floats, "DEPTH 5\nSAMPLEFORMAT FLOAT\nTUPLTYPE RGB\n"),
+        ("grayf.tif", lambda p: tiff(p, floats[..., :1], photometric="minisblack"), floats[..., :1],
+         "DEPTH 1\nSAMPLEFORMAT FLOAT\nTUPLTYPE GRAYSCALE\n"),
+        ("pages.tif", lambda p: tiff(p, pages, photometric="rgb"), rgb8, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("gray16.png", lambda p: magick(gray16, "gray", p), gray16, "DEPTH 1\nMAXVAL 65535\nTUPLTYPE GRAYSCALE\n"),
+        ("rgba16.png", lambda p: magick(rgba16, "rgba", p), rgba16, "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
+        ("rgb8.png", lambda p: pillow(p, rgb8, "RGB"), rgb8, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("animated.png", lambda p: animated(p, rgb8), rgb8, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("rgb16.psd", lambda p: magick(rgba16[..., :3], "rgb", p), rgba16[..., :3], "DEPTH 3\nMAXVAL 65535\nTUPLTYPE RGB\n"),
+        ("-gray8 [1].psd", lambda p: magick(gray8.astype(np.uint16) * 257, "gray", "PSD:" + p, "-depth", "8"), gray8,
+         "DEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\n"),
+    ]
+
+
+def refused_cases():
+    """(file name, maker, what the module's refusal names)."""
+    cmyk, rgb8 = ints(4, 255), ints(3, 255)
+    return [
+        ("cmyk.tif", lambda p: tiff(p, cmyk, photometric="separated"), "CMYK, 8 bits per channel"),
+        ("lab.tif", lambda p: magick(rgb8.astype(np.uint16) * 257, "rgb", p, "-colorspace", "Lab"),
+         "Lab, 16 bits per channel"),
+        ("indexed.png", lambda p: pillow(p, rgb8, "RGB", bits=4) or Image.open(p).quantize(8).save(p),
+         "Indexed Color, 8 bits per channel"),
+        ("bitmap.tif", lambda p: pillow(p, rgb8[..., 0] > 127, "1"), "Bitmap, 1 bit per channel"),
+        ("cmyk.jpg", lambda p: pillow(p, cmyk, "CMYK", quality=95), "CMYK, 8 bits per channel"),
+    ]
+
+
+def bad_cases(work):
+    """(file name, maker, the start of the line after the file's name)."""
+    def truncated(path):
+        pillow(path + ".whole.png", ints(3, 255), "RGB")
+        data = open(path + ".whole.png", "rb").read()
+        open(path, "wb").write(data[:len(data) // 2])
+
+    return [
+        ("missing.png", lambda p: None, "no such file"),
+        ("notes.tif", lambda p: open(p, "w").write("not an image\n"), "not a readable image"),
+        ("truncated.png", truncated, "not a readable image, or a truncated or damaged one"),
+        ("huge.tif", lambda p: tifffile.imwrite(p, shape=(300000, 300000, 3), dtype=np.uint16, photometric="rgb"),
+         "300000 x 300000 pixels of 3 planes need about 1080.0 GB of memory to read"),
+        ("image.gif", lambda p: pillow(p, ints(3, 255), "RGB"), "a GIF image; export.sh takes"),
+    ]
+
+
+def read_input(path, folder):
+    return subprocess.run(["/usr/bin/python3", "-B", os.path.join(HERE, "host_input.py"), path, folder],
+                          capture_output=True, text=True)
+
+
+def check_exported(args, folder, name, source, header):
+    path = os.path.join(folder, name)
+    done = read_input(path, os.path.join(folder, "input"))
+    if done.returncode != 0:
+        return ["reader: " + done.stderr]
+    host_input = os.path.join(folder, "input", "image.pam")
+    faults = [] if header.encode() in open(host_input, "rb").read(200) else ["the host input lacks %r" % header]
+    if name.startswith(("pages", "animated")) and "first" not in done.stdout:
+        faults.append("no note of the first page or frame: %r" % done.stdout)
+    export, _ = export_image(host_input, args, os.path.join(folder, "temp"))
+    _, samples = read_export(export)
+    expected = exported(source)
+    same = samples.view(np.uint32) == expected.view(np.uint32) if samples.dtype.kind == "f" else samples == expected
+    if not same.all():
+        faults.append("exported samples differ at %s" % (np.argwhere(~same)[0],))
+    return faults
+
+
+def check_refused(args, folder, name, kind):
+    path = os.path.join(folder, name)
+    done = read_input(path, os.path.join(folder, "input"))
+    if done.returncode != 0:
+        return ["reader: " + done.stderr]
+    host = run_host(host_command(args.runner, args.bin, args.module, os.path.join(folder, "input", "image.pam")))
+    prepare = selector_results(host.stdout).get("Prepare")
+    meaning = selector_meanings(host.stdout).get("Prepare", "")
+    if prepare == 0 or "cannot export this image: it is " + kind not in meaning or "Start:" in host.stdout:
+        return ["the module did not refuse it as %s:\n%s" % (kind, host.stdout)]
+    return []
+
+
+def check_bad(folder, name, line):
+    path = os.path.join(folder, name)
+    done = read_input(path, os.path.join(folder, "input"))
+    expected = "export.sh: %s: %s" % (path, line)
+    if done.returncode != 2 or not done.stderr.startswith(expected) or done.stderr.count("\n") != 1:
+        return ["exit %d, %r; expected exit 2 and %r" % (done.returncode, done.stderr, expected)]
+    if os.path.exists(os.path.join(folder, "input", "image.pam")):
+        return ["a host input was written"]
+    return []
+
+
+def main():
+    args = check_arguments(__doc__.splitlines()[0], "a folder for the files; emptied first").parse_args()
+    require_prefix()
+    shutil.rmtree(args.work, ignore_errors=True)
+    runs = [(name, make, lambda f, n, s=source, d=d: check_exported(args, f, n, s, d))
+            for name, make, source, d in exported_cases()]
+    runs += [(name, make, lambda f, n, k=kind: check_refused(args, f, n, k)) for name, make, kind in refused_cases()]
+    runs += [(name, make, lambda f, n, l=line: check_bad(f, n, l)) for name, make, line in bad_cases(args.work)]
+    failed = 0
+    for number, (name, make, check) in enumerate(runs):
+        folder = os.path.join(args.work, "%02d" % number)
+        os.makedirs(folder)
+        make(os.path.join(folder, name))
+        faults = check(folder, name)
+        failed += bool(faults)
+        print("%-16s %s" % (name, "FAIL" if faults else "ok"))
+        for fault in faults:
+            print("    " + fault)
+    print("%d passed, %d failed" % (len(runs) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
