@@ -6,7 +6,6 @@
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
 #include "handoff/HandOffWindow.h"
-#include "handoff/ImportRules.h"
 #include "resources/StringIds.h"
 
 namespace {
