@@ -10,7 +10,6 @@
 #include "ExpectedImage.h"
 #include "Variant.h"
 #include "handoff/FileSystem.h"
-#include "handoff/HandOffWindow.h"
 #include "support/DriveLetter.h"
 #include "support/SimHost.h"
 #include "support/StandInEnv.h"
