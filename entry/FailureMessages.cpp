@@ -6,7 +6,6 @@
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
 #include "handoff/HandOffWindow.h"
-#include "handoff/ImportRules.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -78,10 +77,24 @@ FailureMessage BadImageMessage(const ExportRecord* record)
     return message;
 }
 
-FailureMessage OpenFailureMessage(const PathString& path, uint32_t error)
+FailureMessage ClaimFailureMessage(const OutputClaim& claim)
 {
-    uint32_t text = IsHeldFileError(error) ? LUMIVAST_TEXT_OPEN_HELD : LUMIVAST_TEXT_OPEN_FAILED;
-    return {text, {PathValue(path), SystemErrorValue(error)}};
+    switch (claim.fault) {
+    case ClaimHeld:
+        return {LUMIVAST_TEXT_OPEN_HELD, {PathValue(claim.path), SystemErrorValue(claim.error)}};
+    case ClaimNamesKept: {
+        size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
+        return {LUMIVAST_TEXT_NAMES_KEPT, {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
+    }
+    default:
+        return {LUMIVAST_TEXT_OPEN_FAILED, {PathValue(claim.path), SystemErrorValue(claim.error)}};
+    }
+}
+
+FailureMessage NoFileNameMessage(const ExportRecord* record)
+{
+    ThrowIfNull(record);
+    return {GetOutputFormat(record) == kOutputNone ? 0u : LUMIVAST_TEXT_NO_FILE_NAME, {}};
 }
 
 // A write that the system takes only in part reports no error of its own; what it could not
@@ -108,6 +121,11 @@ FailureMessage ImportFailureMessage(const ImportFailure& failure)
         return {LUMIVAST_TEXT_IMPORT_NOT_CREATED, {PathValue(failure.path), SystemErrorValue(failure.number)}};
     case ImportNoRoom:
         return {LUMIVAST_TEXT_IMPORT_NO_ROOM, {PathValue(failure.path)}};
+    case ImportLinkGone:
+        if (failure.target.empty()) {
+            return {LUMIVAST_TEXT_LINK_GONE, {PathValue(failure.path)}};
+        }
+        return {LUMIVAST_TEXT_LINK_GONE_TO, {PathValue(failure.path), PathValue(failure.target)}};
     default:
         return {0, {}};
     }

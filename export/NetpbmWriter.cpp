@@ -39,7 +39,7 @@ int16_t OpenOutputFile(ExportContext* context)
     context->fileDescriptor = -1;
     OutputClaim claim = ClaimOutputFile(context->fileDescriptor, OutputPath(context));
     if (!claim.taken) {
-        ReportFailure(context, kResultOpen, OpenFailureMessage(claim.path, claim.error));
+        ReportFailure(context, kResultOpen, ClaimFailureMessage(claim));
         return kResultOpen;
     }
     SafeCopy(context->outputPath, sizeof(context->outputPath), claim.path.c_str());

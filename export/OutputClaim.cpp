@@ -13,24 +13,22 @@ namespace {
 // A bound for a folder that something keeps filling; a user never comes near it.
 constexpr unsigned kLastNumber = 99;
 
-enum class Claim { Taken, InUse, Failed };
+enum class Claim { Taken, Held, Kept, Failed };
 
-bool IsExistsError(uint32_t error)
-{
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-}
-
-// What stands under the name is deleted only as the purge would have deleted it, by its own step.
-bool DeleteAsThePurge(const std::wstring& path)
+// What stands under the name is deleted only as the purge would have deleted it, by its own step:
+// ERROR_SUCCESS when it was, else what keeps it.
+uint32_t DeleteAsThePurge(const std::wstring& path)
 {
     size_t slash = path.rfind(L'\\');
     ImportFolderIdentity folder;
-    return slash != std::wstring::npos && IdentifyImportFolder(path.substr(0, slash), folder) &&
-           DeleteOldImage(folder, path.substr(slash + 1));
+    if (slash == std::wstring::npos || !IdentifyImportFolder(path.substr(0, slash), folder)) {
+        return ERROR_FILE_EXISTS;
+    }
+    return DeleteOldImage(folder, path.substr(slash + 1));
 }
 
 // An old image of ours under the name gives way, and the name is created again; whatever else
-// stands there keeps the name.
+// stands there keeps the name, held when another program holds it.
 Claim ClaimName(int32_t& descriptor, OutputClaim& claim)
 {
     std::wstring path;
@@ -41,12 +39,19 @@ Claim ClaimName(int32_t& descriptor, OutputClaim& claim)
     bool replaced = false;
     while (!FileCreateNew(descriptor, path)) {
         claim.error = GetLastError();
-        bool exists = IsExistsError(claim.error);
-        if (exists && !replaced && DeleteAsThePurge(path)) {
+        if (!IsExistsError(claim.error)) {
+            return IsHeldAtCreation(path, claim.error) ? Claim::Held : Claim::Failed;
+        }
+        uint32_t kept = replaced ? ERROR_FILE_EXISTS : DeleteAsThePurge(path);
+        if (kept == ERROR_SUCCESS) {
             replaced = true;
             continue;
         }
-        return exists || IsHeldAtCreation(path, claim.error) ? Claim::InUse : Claim::Failed;
+        if (kept == ERROR_FILE_EXISTS) {
+            return Claim::Kept;
+        }
+        claim.error = kept;
+        return Claim::Held;
     }
     claim.taken = true;
     return Claim::Taken;
@@ -58,18 +63,28 @@ OutputClaim ClaimOutputFile(int32_t& descriptor, const PathString& path)
 {
     OutputClaim first;
     first.path = path;
-    if (ClaimName(descriptor, first) != Claim::InUse) {
+    Claim outcome = ClaimName(descriptor, first);
+    if (outcome == Claim::Taken || outcome == Claim::Failed) {
         return first;
     }
+    OutputClaim held = first;
+    bool anyHeld = outcome == Claim::Held;
     OutputClaim numbered;
     for (unsigned number = 2; number <= kLastNumber && NumberedOutputPath(path, number, numbered.path); ++number) {
-        if (ClaimName(descriptor, numbered) == Claim::Taken) {
+        outcome = ClaimName(descriptor, numbered);
+        if (outcome == Claim::Taken) {
             return numbered;
         }
+        if (outcome == Claim::Held && !anyHeld) {
+            held = numbered;
+            anyHeld = true;
+        }
     }
-    // Every name is held or within its window: the failure says so, whatever kept the name itself.
-    if (!IsHeldFileError(first.error)) {
-        first.error = ERROR_SHARING_VIOLATION;
+    // Another program holds a name only when one does; else waiting would not help.
+    if (anyHeld) {
+        held.fault = ClaimHeld;
+        return held;
     }
+    first.fault = ClaimNamesKept;
     return first;
 }

@@ -70,6 +70,20 @@ struct WideSearch {
     WideSearch& operator=(const WideSearch&) = delete;
 };
 
+// A read-only file stays: someone marked it so. Any other refusal comes from a program that holds
+// it, such as one that maps it.
+uint32_t DeleteOpenFile(HANDLE file)
+{
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition))) {
+        return ERROR_SUCCESS;
+    }
+    uint32_t error = GetLastError();
+    BY_HANDLE_FILE_INFORMATION info;
+    bool readOnly = GetFileInformationByHandle(file, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return readOnly || error == ERROR_SUCCESS ? ERROR_FILE_EXISTS : error;
+}
+
 } // namespace
 
 bool PathExists(const PathString& path)
@@ -83,6 +97,11 @@ bool CreateFolder(const PathString& path)
 {
     ThrowIf(path.empty());
     return _mkdir(path.c_str()) == 0;
+}
+
+bool IsExistsError(uint32_t error)
+{
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
 FileList ListFiles(const PathString& folder)
@@ -115,19 +134,18 @@ std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder)
 
 // No writer can replace the file while it is looked at, and what is deleted is the file whose
 // facts were read: through the same handle.
-bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name)
+uint32_t DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name)
 {
     HANDLE entry = CreateFileW((folder.path + L"\\" + name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (entry == INVALID_HANDLE_VALUE) {
-        return false;
+        uint32_t error = GetLastError();
+        return IsHeldFileError(error) ? error : ERROR_FILE_EXISTS;
     }
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    bool deleted = IsOldOwnImage(entry, folder, name) &&
-                   SetFileInformationByHandle(entry, FileDispositionInfo, &disposition, sizeof(disposition));
+    uint32_t result = IsOldOwnImage(entry, folder, name) ? DeleteOpenFile(entry) : ERROR_FILE_EXISTS;
     CloseHandle(entry);
-    return deleted;
+    return result;
 }
 
 void DeleteFilesInFolder(const PathString& folder)

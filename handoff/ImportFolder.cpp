@@ -5,7 +5,9 @@
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
 #include "entry/FailureMessages.h"
+#include "handoff/AnsiText.h"
 #include "handoff/FileSystem.h"
+#include "handoff/LinkTarget.h"
 #include "handoff/OutputName.h"
 #include "handoff/SafeBuffer.h"
 
@@ -31,6 +33,36 @@ EImportFault TempFault(EFolderFault fault)
     }
 }
 
+// Where a link leads, in the code page; empty when the system does not tell or the code page
+// cannot write it.
+PathString LinkTargetOf(const PathString& link)
+{
+    std::wstring wideLink;
+    std::wstring target;
+    PathString ansi;
+    if (!FromAnsi(link, wideLink) || !ReadLinkTarget(wideLink, target) || !ToAnsi(target, ansi)) {
+        return PathString();
+    }
+    return ansi;
+}
+
+// The folder could not be made; true when another export made it in between. Something at the
+// name that no look finds is a link to a folder that is not there (a drive unplugged, a RAM
+// disk that came back empty): nothing is made through it.
+bool ThereAfterAll(const PathString& import, ImportFailure& failure)
+{
+    uint32_t error = GetLastError();
+    if (!IsExistsError(error)) {
+        failure = {ImportNotCreated, import, error, PathString()};
+        return false;
+    }
+    if (PathExists(import)) {
+        return true;
+    }
+    failure = {ImportLinkGone, import, error, LinkTargetOf(import)};
+    return false;
+}
+
 } // namespace
 
 bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure)
@@ -51,8 +83,7 @@ bool PrepareImportFolder(PathString& folder, bool purge, ImportFailure& failure)
     } else if (!PathExists(temp)) {
         failure.fault = ImportTempMissing;
         return false;
-    } else if (!CreateFolder(import)) {
-        failure = {ImportNotCreated, import, GetLastError()};
+    } else if (!CreateFolder(import) && !ThereAfterAll(import, failure)) {
         return false;
     }
     folder = import;
@@ -72,10 +103,11 @@ int16_t BuildOutputPath(ExportContext* context)
         return kResultParam;
     }
     if (!MakeOutputFileName(context->exportRecord, name)) {
+        ReportFailure(context, kResultParam, NoFileNameMessage(context->exportRecord));
         return kResultParam;
     }
     if (!FitToPathLimit(folder, name)) {
-        ReportFailure(context, kResultParam, ImportFailureMessage({ImportNoRoom, folder, 0}));
+        ReportFailure(context, kResultParam, ImportFailureMessage({ImportNoRoom, folder, 0, {}}));
         return kResultParam;
     }
     SafeCopy(context->outputPath, sizeof(context->outputPath), JoinPath(folder, name).c_str());

@@ -18,12 +18,14 @@ enum EImportFault : uint32_t {
     ImportTempAnsiTooLong, // path: the temporary folder, of 260 bytes or more in the code page
     ImportNotCreated,     // path: the import folder; number: the system's error
     ImportNoRoom,         // path: the import folder, which leaves no room for a file name in a path
+    ImportLinkGone,       // path: the import folder, a link that leads to nothing; target: where, when known
 };
 
 struct ImportFailure {
     EImportFault fault = ImportNoFault;
     PathString path;
     uint32_t number = 0;
+    PathString target;
 };
 
 // The folder in place, its older images of this plug-in deleted when purge is set.

@@ -40,16 +40,24 @@ bool ReachedPath(HANDLE handle, std::wstring& path)
     return true;
 }
 
+// How the handles of the folder's entries begin: a volume's root (a drive, or a folder linked to
+// one) names itself "\\" and its entries "\\Name.ppm".
+std::wstring EntryPrefix(const std::wstring& reachedFolder)
+{
+    return !reachedFolder.empty() && reachedFolder.back() == L'\\' ? reachedFolder : reachedFolder + L"\\";
+}
+
 // In the folder itself under the name, not through a link to elsewhere; the entry's own name
 // (a name differs from it only in case).
 bool NameInFolder(HANDLE entry, uint32_t volume, const ImportFolderIdentity& folder, const std::wstring& name,
                   std::wstring& own)
 {
     std::wstring reached;
-    if (volume != folder.volume || !ReachedPath(entry, reached) || !SameName(reached, folder.reached + L"\\" + name)) {
+    std::wstring prefix = EntryPrefix(folder.reached);
+    if (volume != folder.volume || !ReachedPath(entry, reached) || !SameName(reached, prefix + name)) {
         return false;
     }
-    own = reached.substr(folder.reached.size() + 1);
+    own = reached.substr(prefix.size());
     return true;
 }
 

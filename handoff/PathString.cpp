@@ -7,6 +7,39 @@ namespace {
 constexpr char kBackslash = '\\';
 constexpr char kNameChars[] = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ0123456789+-()_";
 
+bool IsAsciiLetter(char character)
+{
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+// \\server\share\: two names after the two backslashes, each ended by one.
+bool IsShareRoot(const PathString& path, const CodePage& codePage)
+{
+    if (path.compare(0, 2, "\\\\") != 0) {
+        return false;
+    }
+    int names = 0;
+    size_t nameStart = 2;
+    for (size_t i = 2; i < path.size(); i += CharLength(path, i, codePage)) {
+        if (CharLength(path, i, codePage) == 1 && path[i] == kBackslash) {
+            if (i == nameStart) {
+                return false;
+            }
+            ++names;
+            nameStart = i + 1;
+        }
+    }
+    return names == 2 && nameStart == path.size();
+}
+
+// Without its backslash a root is no folder: "R:" is the drive's current folder, and neither
+// "\\server\share" nor "" is a path the run-time can look at.
+bool IsRoot(const PathString& path, const CodePage& codePage)
+{
+    bool driveRoot = path.size() == 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == kBackslash;
+    return path == "\\" || driveRoot || IsShareRoot(path, codePage);
+}
+
 } // namespace
 
 bool EndsWithBackslash(const PathString& path, const CodePage& codePage)
@@ -26,7 +59,7 @@ PathString AddTrailingBackslash(const PathString& path, const CodePage& codePage
 PathString RemoveTrailingBackslash(const PathString& path, const CodePage& codePage)
 {
     PathString result = path;
-    if (EndsWithBackslash(result, codePage)) {
+    if (EndsWithBackslash(result, codePage) && !IsRoot(result, codePage)) {
         result.erase(result.size() - 1);
     }
     return result;

@@ -14,6 +14,7 @@ using FileList = std::vector<PathString>;
 
 bool EndsWithBackslash(const PathString& path, const CodePage& codePage = AnsiCodePage());
 PathString AddTrailingBackslash(const PathString& path, const CodePage& codePage = AnsiCodePage());
+// A root keeps its backslash: C:\, \, \\server\share\.
 PathString RemoveTrailingBackslash(const PathString& path, const CodePage& codePage = AnsiCodePage());
 PathString JoinPath(const PathString& folder, const PathString& name, const CodePage& codePage = AnsiCodePage());
 bool IsNameChar(char character);

@@ -114,7 +114,7 @@ TEST_F(FailureReport, WithoutABufferOrATextTheCodeStandsAlone)
 TEST_F(FailureReport, FoldersWithoutAnAnsiNameAreNamedAndTheWayOutGiven)
 {
     const std::string temp = "C:\\users\\??\\AppData\\Local\\Temp\\";
-    EXPECT_FALSE(ReportFailure(&context, kResultParam, ImportFailureMessage({ImportTempNoAnsiName, temp, 0})));
+    EXPECT_FALSE(ReportFailure(&context, kResultParam, ImportFailureMessage({ImportTempNoAnsiName, temp, 0, {}})));
     EXPECT_EQ(cell, kResultReportString);
     EXPECT_EQ(Text(), LUMIVAST_PRODUCT " could not export the image: the name of the temporary folder " + temp +
                           " cannot be written in this system's code page, and Windows keeps no short name for it. Set "
@@ -133,7 +133,7 @@ TEST_F(FailureReport, FoldersWithoutAnAnsiNameAreNamedAndTheWayOutGiven)
     // The system gave no temporary folder at all: the code alone, as before.
     cell = 0;
     buffer.fill(0xFF);
-    EXPECT_FALSE(ReportFailure(&context, kResultParam, ImportFailureMessage({ImportNoTemp, "", 0})));
+    EXPECT_FALSE(ReportFailure(&context, kResultParam, ImportFailureMessage({ImportNoTemp, "", 0, {}})));
     EXPECT_EQ(cell, kResultParam);
     EXPECT_TRUE(UntouchedFrom(0));
 }

@@ -12,6 +12,7 @@
 #include "handoff/FileSystem.h"
 #include "handoff/HandOffWindow.h"
 #include "handoff/ImportFolder.h"
+#include "handoff/LinkTarget.h"
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"
 #include "support/NamingFixture.h"
@@ -45,6 +46,37 @@ void ExpectNamingCases(const std::string& import, const std::vector<NamingCase>&
         SCOPED_TRACE(c.document + " at depth " + std::to_string(c.depth));
         ExpectOutputPath(c.document, c.depth, import, c.fileName);
     }
+}
+
+// Reparse data as the system gives it for a link: the tag, the places of the two names, a
+// symbolic link's flags, then the names.
+std::vector<unsigned char> ReparseData(uint32_t tag, const std::wstring& substitute, const std::wstring& print)
+{
+    std::vector<unsigned char> data(8);
+    std::memcpy(data.data(), &tag, sizeof(tag));
+    auto add16 = [&](size_t value) {
+        uint16_t field = static_cast<uint16_t>(value);
+        data.insert(data.end(), reinterpret_cast<unsigned char*>(&field), reinterpret_cast<unsigned char*>(&field) + 2);
+    };
+    size_t substituteBytes = substitute.size() * sizeof(wchar_t);
+    add16(0);
+    add16(substituteBytes);
+    add16(substituteBytes);
+    add16(print.size() * sizeof(wchar_t));
+    if (tag == IO_REPARSE_TAG_SYMLINK) {
+        data.insert(data.end(), 4, 0);
+    }
+    for (const std::wstring* name : {&substitute, &print}) {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(name->data());
+        data.insert(data.end(), bytes, bytes + name->size() * sizeof(wchar_t));
+    }
+    return data;
+}
+
+std::vector<unsigned char> Cut(std::vector<unsigned char> data, size_t bytes)
+{
+    data.resize(data.size() - bytes);
+    return data;
 }
 
 // A temporary folder whose import folder path has exactly the given length.
@@ -246,4 +278,33 @@ TEST(ImportFolder, DocumentNameOf255CharactersIsReadWhole)
     ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context));
     EXPECT_EQ(import + "\\Sunset.ppm", fixture.OutputPath());
     EXPECT_EQ(0, std::memcmp(&before, &fixture.record, sizeof(before)));
+}
+
+// Where a link leads, for the user: its own name for its target, else the system's without its
+// prefix (a volume mounted at the folder has only that); data of other kinds or cut short, none.
+TEST(ImportFolder, LinkTargetComesFromTheReparseData)
+{
+    const std::wstring volume = L"\\??\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\";
+    const struct {
+        const char* name;
+        std::vector<unsigned char> data;
+        const wchar_t* target; // null: none
+    } cases[] = {
+        {"junction", ReparseData(IO_REPARSE_TAG_MOUNT_POINT, L"\\??\\R:\\Scratch", L"R:\\Scratch"), L"R:\\Scratch"},
+        {"mounted volume", ReparseData(IO_REPARSE_TAG_MOUNT_POINT, volume, L""), volume.c_str() + 4},
+        {"symbolic link", ReparseData(IO_REPARSE_TAG_SYMLINK, L"\\??\\R:\\", L"R:\\"), L"R:\\"},
+        {"relative symbolic link", ReparseData(IO_REPARSE_TAG_SYMLINK, L"..\\Scratch", L""), L"..\\Scratch"},
+        {"another kind", ReparseData(IO_REPARSE_TAG_DEDUP, L"\\??\\R:\\", L"R:\\"), nullptr},
+        {"no names", ReparseData(IO_REPARSE_TAG_MOUNT_POINT, L"", L""), nullptr},
+        {"cut short in its name", Cut(ReparseData(IO_REPARSE_TAG_MOUNT_POINT, volume, L""), 2), nullptr},
+        {"cut short in its header", Cut(ReparseData(IO_REPARSE_TAG_SYMLINK, L"R:\\", L""), 12), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::wstring target;
+        EXPECT_EQ(LinkTargetFromReparseData(c.data.data(), c.data.size(), target), c.target != nullptr);
+        if (c.target != nullptr) {
+            EXPECT_EQ(target, c.target);
+        }
+    }
 }

@@ -217,11 +217,11 @@ TEST(ImportRules, PurgeDeletesOnlyTheFileItLookedAt)
 
     ASSERT_TRUE(DeleteFileA((folder + "\\Sunset.ppm").c_str()));
     WriteWholeFile(folder + "\\Sunset.ppm", kNewImage);
-    EXPECT_FALSE(DeleteOldImage(identity, names[0]));
+    EXPECT_EQ(DeleteOldImage(identity, names[0]), static_cast<uint32_t>(ERROR_FILE_EXISTS));
     EXPECT_EQ(ReadWholeFile(folder + "\\Sunset.ppm"), kNewImage);
 
     ASSERT_TRUE(DateLastWrite(folder + "\\Sunset.ppm", kOld));
-    EXPECT_TRUE(DeleteOldImage(identity, names[0]));
+    EXPECT_EQ(DeleteOldImage(identity, names[0]), static_cast<uint32_t>(ERROR_SUCCESS));
     EXPECT_FALSE(FileExists(folder + "\\Sunset.ppm"));
 }
 

@@ -64,7 +64,9 @@ std::string PathOfLength(size_t length, const std::string& end)
     return path + end;
 }
 
-enum EValue { Image, Settings, Program, Temp, LongTemp, Folder, FullFolder, Profile, Relative, System, Mode, Depth, Minutes, Count };
+enum EValue {
+    Image, Settings, Program, Temp, LongTemp, Folder, FullFolder, Profile, Relative, System, Mode, Depth, Minutes, FileName, Count
+};
 
 // What each message is filled with, in the order of its placeholders.
 const std::map<UINT, std::vector<EValue>> kMessages = {
@@ -93,6 +95,10 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_TEMP_TOO_LONG, {LongTemp}},
     {LUMIVAST_TEXT_TEMP_ANSI_TOO_LONG, {LongTemp}},
     {LUMIVAST_TEXT_IMPORT_NO_ROOM, {FullFolder}},
+    {LUMIVAST_TEXT_LINK_GONE, {Folder}},
+    {LUMIVAST_TEXT_LINK_GONE_TO, {Folder, Temp}},
+    {LUMIVAST_TEXT_NAMES_KEPT, {Folder, FileName}},
+    {LUMIVAST_TEXT_NO_FILE_NAME, {}},
 };
 
 // The errors whose words the messages carry.
@@ -177,6 +183,8 @@ protected:
             return {ReplacePlaceholders(Ansi(LUMIVAST_TEXT_DEPTH), {"32"}), false};
         case Minutes:
             return {std::to_string(kHandOffWindowSeconds / 60), false};
+        case FileName:
+            return {"Sunset.ppm", false};
         default:
             return {"519", false};
         }

@@ -133,13 +133,53 @@ public:
         return kProduct + " was not found: " + before + Settings() + after + Image() + ".";
     }
 
-    // The name and every numbered form of it taken.
-    std::string Held() const
+    // The name and every numbered form of it taken, the one at the path held by another program.
+    std::string Held(const std::string& path) const
     {
-        return kProduct + " could not export the image: " + Image() + " cannot be opened: " +
+        return kProduct + " could not export the image: " + path + " cannot be opened: " +
                SystemWords(ERROR_SHARING_VIOLATION) +
                ". Another program is writing or holds it: close it, or wait until it is done, and export again.";
     }
+
+    // The name and every numbered form of it taken, none held.
+    std::string Kept() const
+    {
+        return kProduct + " could not export the image: in " + Import() +
+               ", Sunset.ppm and its numbered names up to -99 are all taken by files the plug-in does not delete. "
+               "Removing them lets the export go on.";
+    }
+
+    // Sunset.ppm and Sunset-2.ppm to Sunset-99.ppm.
+    std::vector<std::string> EveryName() const
+    {
+        std::vector<std::string> images{Image()};
+        for (int number = 2; number <= 99; ++number) {
+            images.push_back(Import() + "\\Sunset-" + std::to_string(number) + ".ppm");
+        }
+        return images;
+    }
+
+    // Every name an old image that someone marked read-only.
+    void MakeReadOnlyImages() const
+    {
+        CreateDirectoryA(Import().c_str(), nullptr);
+        for (const std::string& image : EveryName()) {
+            WriteWholeFile(image, "earlier");
+            EXPECT_TRUE(DateLastWrite(image, -2 * 24 * 3600)) << image;
+            EXPECT_TRUE(SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_READONLY)) << image;
+        }
+    }
+
+    // The images stay as they were: read-only means kept.
+    void ExpectReadOnlyImagesUnchanged() const
+    {
+        for (const std::string& image : EveryName()) {
+            EXPECT_EQ(ReadWholeFile(image), "earlier") << image;
+            EXPECT_NE(GetFileAttributesA(image.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << image;
+        }
+    }
+
+    std::string Unix(const std::string& path) const { return ToUnixPath(OnDriveZ(path)); }
 
     std::string BadImage(const std::string& kind) const
     {
@@ -233,17 +273,32 @@ std::vector<MessageCase> MessageCases()
              f.holder = HoldFile(f.Image(), kHoldEvent);
              ASSERT_NE(f.holder.process, nullptr);
          },
-         [](LaunchMessage& f) { return f.Held(); },
+         [](LaunchMessage& f) { return f.Held(f.Image()); },
          nullptr},
         // No program holds them: a folder has the name, and each numbered name was written within
-        // its window. The held text all the same, not the folder's own failure.
+        // its window. The folder and its names, not the folder's own failure.
         {"NameAFolderAndEveryNumberWithinItsWindow", kResultOpen,
          [](LaunchMessage& f) {
              CreateDirectoryA(f.Import().c_str(), nullptr);
              CreateDirectoryA(f.Image().c_str(), nullptr);
              TakeNumberedNames(f.Import(), "Sunset", ".ppm");
          },
-         [](LaunchMessage& f) { return f.Held(); },
+         [](LaunchMessage& f) { return f.Kept(); },
+         nullptr},
+        // Old images, each marked read-only: nothing holds them, and waiting would not help.
+        {"EveryNameAReadOnlyImage", kResultOpen, [](LaunchMessage& f) { f.MakeReadOnlyImages(); },
+         [](LaunchMessage& f) { return f.Kept(); },
+         [](LaunchMessage& f) { f.ExpectReadOnlyImagesUnchanged(); }},
+        // One of the names held by another program among the read-only ones: the held one named.
+        {"ReadOnlyImagesAndOneHeld", kResultOpen,
+         [](LaunchMessage& f) {
+             f.MakeReadOnlyImages();
+             std::string held = f.Import() + "\\Sunset-7.ppm";
+             ASSERT_TRUE(SetFileAttributesA(held.c_str(), FILE_ATTRIBUTE_NORMAL));
+             f.holder = HoldFile(held, kHoldEvent);
+             ASSERT_NE(f.holder.process, nullptr);
+         },
+         [](LaunchMessage& f) { return f.Held(f.Import() + "\\Sunset-7.ppm"); },
          nullptr},
         {"ImportEntryIsAPlainFile", kResultOpen, [](LaunchMessage& f) { WriteWholeFile(f.Import(), "plain"); },
          [](LaunchMessage& f) {
@@ -356,6 +411,28 @@ std::vector<MessageCase> MessageCases()
                     ". Set TEMP and TMP to a folder you can write to, such as C:\\Temp, and export again.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.root + "\\readonly"))); }},
+        // The RAM disk came back empty, or the scratch disk is unplugged: nothing is made through
+        // the link, and the system tells no target for a Unix link.
+        {"ImportLinkToAFolderGone", kResultParam,
+         [](LaunchMessage& f) {
+             ASSERT_EQ(RunUnixCommand("ln -sfn '" + f.Unix(f.root + "\\gone") + "' '" + f.Unix(f.Import()) + "'"), 0);
+         },
+         [](LaunchMessage& f) {
+             return kProduct + " could not export the image: the import folder " + f.Import() +
+                    " is a link to a folder that is not there. Connect its drive, make the folder again or delete "
+                    "the link, and export again.";
+         },
+         [](LaunchMessage& f) {
+             EXPECT_FALSE(FileExists(f.root + "\\gone"));
+             EXPECT_EQ(RunUnixCommand("rm -f '" + f.Unix(f.Import()) + "'"), 0);
+         }},
+        {"DocumentWithoutAName", kResultParam, [](LaunchMessage& f) { f.host.SetDocumentName(".psd"); },
+         [](LaunchMessage&) {
+             return kProduct + " could not export the image: the document's name gives no file name (it is empty or "
+                               "only an extension, such as .psd). Save the document under a name (File > Save As) "
+                               "and export again.";
+         },
+         nullptr},
         {"NoMemoryForTheContext", kResultMemory, [](LaunchMessage& f) { f.host.UseSuite(SuiteVariant::NewFails); },
          nullptr, nullptr},
         {"GuardFails", kResultGuard, [](LaunchMessage& f) { f.host.serveNullData = true; }, nullptr, nullptr},

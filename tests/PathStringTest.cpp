@@ -11,6 +11,7 @@
 #include "handoff/FileSystem.h"
 #include "handoff/PathString.h"
 #include "handoff/SafeBuffer.h"
+#include "support/DriveLetter.h"
 #include "support/StringTable.h"
 #include "support/TestEnv.h"
 
@@ -68,6 +69,29 @@ TEST(PathText, BackslashRules)
     EXPECT_EQ("C:\\x\\", RemoveTrailingBackslash("C:\\x\\\\"));
 }
 
+// Without its backslash a root names another place or none: "R:" is the drive's current folder.
+TEST(PathText, ARootKeepsItsBackslash)
+{
+    const struct {
+        const char* path;
+        const char* withoutBackslash;
+    } cases[] = {
+        {"C:\\", "C:\\"},
+        {"r:\\", "r:\\"},
+        {"\\", "\\"},
+        {"\\\\server\\share\\", "\\\\server\\share\\"},
+        {"R:\\LumivastImport\\", "R:\\LumivastImport"},
+        {"1:\\", "1:"},
+        {"C:x\\", "C:x"},
+        {"\\\\server\\", "\\\\server"},
+        {"\\\\server\\share\\Temp\\", "\\\\server\\share\\Temp"},
+        {"\\\\\\share\\", "\\\\\\share"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.withoutBackslash, RemoveTrailingBackslash(c.path)) << c.path;
+    }
+}
+
 TEST(PathText, JoinPath)
 {
     EXPECT_EQ("C:\\Temp\\name", JoinPath("C:\\Temp", "name"));
@@ -111,6 +135,20 @@ TEST(FileSystem, PathExistsAndCreateFolder)
     EXPECT_FALSE(CreateFolder(folder + "\\missing\\child"));
     EXPECT_FALSE(PathExists(folder + "\\missing"));
     EXPECT_THROW(CreateFolder(""), EError);
+}
+
+// A RAM disk or a USB stick at its root, as the temporary folder: the root is there, and a folder
+// is made in it.
+TEST(FileSystem, DriveRootExists)
+{
+    std::string disk = FreshFolder("disk");
+    DriveLetter drive('P', disk);
+    ASSERT_EQ(drive.root, "P:\\");
+    EXPECT_TRUE(PathExists(drive.root));
+    EXPECT_TRUE(PathExists("C:\\"));
+    EXPECT_TRUE(CreateFolder(drive.root + "LumivastImport"));
+    EXPECT_TRUE(PathExists(drive.root + "LumivastImport\\"));
+    EXPECT_TRUE(FileExists(disk + "\\LumivastImport"));
 }
 
 TEST(FileSystem, ListFilesGivesBareNamesOfFilesOnly)

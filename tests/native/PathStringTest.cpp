@@ -61,6 +61,18 @@ TEST(DoubleBytePaths, ASecondByteOfBackslashEndsNoFolder)
     }
 }
 
+// A share whose name ends in a second byte of 0x5C is a root all the same, and keeps the
+// backslash that ends it; read byte by byte, the name would end early and leave none.
+TEST(DoubleBytePaths, AShareRootKeepsItsBackslash)
+{
+    const std::string root = "\\\\srv\\\x83\x5C\\"; // \\srv\ソ\, in code page 932
+    EXPECT_EQ(root, RemoveTrailingBackslash(root, CodePage932()));
+    EXPECT_EQ(root.substr(0, root.size() - 1), RemoveTrailingBackslash(root, SingleByteCodePage()));
+    const std::string server = "\\\\\x83\x5C\\share\\"; // \\ソ\share\, in code page 932
+    EXPECT_EQ(server, RemoveTrailingBackslash(server, CodePage932()));
+    EXPECT_EQ(server.substr(0, server.size() - 1), RemoveTrailingBackslash(server, SingleByteCodePage()));
+}
+
 TEST(DoubleBytePaths, EveryByteOfACharacterBecomesAnUnderscore)
 {
     // ア is 83 41: its second byte is the letter A, which must not survive alone.

@@ -1,0 +1,14 @@
+// Where a link (a junction, a symbolic link, a mounted volume) leads, as its reparse data says.
+#ifndef LUMIVAST_LINK_TARGET_H
+#define LUMIVAST_LINK_TARGET_H
+
+#include <cstddef>
+#include <string>
+
+// The target of the reparse data of a junction or a symbolic link: its name for the user, else
+// the system's own without "\??\"; false for data of another kind or cut short.
+bool LinkTargetFromReparseData(const void* data, size_t size, std::wstring& target);
+// The target of the link at the path, without following it; false when the system does not tell.
+bool ReadLinkTarget(const std::wstring& path, std::wstring& target);
+
+#endif
