@@ -123,11 +123,15 @@ bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name
     if (entry == INVALID_HANDLE_VALUE) {
         return false;
     }
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    bool deleted = IsOldOwnImage(entry, folder, name) &&
-                   SetFileInformationByHandle(entry, FileDispositionInfo, &disposition, sizeof(disposition));
+    bool deleted = IsOldOwnImage(entry, folder, name) && MarkForDeletion(entry);
     CloseHandle(entry);
     return deleted;
+}
+
+bool MarkForDeletion(void* file)
+{
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition)) != 0;
 }
 
 void DeleteFilesInFolder(const PathString& folder)

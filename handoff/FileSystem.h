@@ -16,6 +16,8 @@ FileList ListFiles(const PathString& folder);
 // one, decided on the handle it is deleted through by the import folder's rules; false when it stays.
 std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder);
 bool DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name);
+// Deletes the file once its last handle is closed; the handle needs delete access.
+bool MarkForDeletion(void* file);
 // Deletes the images of this plug-in from before the hand-off window; every other entry stays:
 // files of others, links, files with more links, sub-folders, and whatever is held.
 void DeleteFilesInFolder(const PathString& folder);
