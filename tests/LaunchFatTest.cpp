@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ namespace {
 constexpr int kFatMebibytes = 4;
 constexpr int32_t kWidth = 1024;
 constexpr uint64_t kRowBytes = kWidth * 6; // an 8-bit RGB row in the file
+
+// fusefat ignores a new write time that leaves the access time as it is, which is how Wine's
+// SetFileTime sets one: the Linux side sets both.
+bool DateOnFat(const std::string& path, int64_t secondsFromNow)
+{
+    return RunUnixCommand("touch -d @" + std::to_string(std::time(nullptr) + secondsFromNow) + " '" +
+                          ToUnixPath(path) + "'") == 0;
+}
 
 bool UnderCI()
 {
@@ -126,11 +135,14 @@ TEST_F(LaunchFat, ImageWithinItsWindowKeepsTheNameWhateverFatRoundsItTo)
         }
         ASSERT_EQ(ExportToStandIn(), Named("Sunset.ppm"));
         if (c.dated) {
-            ASSERT_TRUE(DateLastWrite(Named("Sunset.ppm"), c.secondsFromNow));
+            ASSERT_TRUE(DateOnFat(Named("Sunset.ppm"), c.secondsFromNow));
         }
         EXPECT_EQ(ExportToStandIn(), Named(c.kept ? "Sunset-2.ppm" : "Sunset.ppm"));
-        EXPECT_EQ(FileNamesIn(Import()), c.kept ? std::vector<std::string>{"Sunset-2.ppm", "Sunset.ppm"}
-                                                : std::vector<std::string>{"Sunset.ppm"});
+        std::vector<std::string> left = {"Sunset.ppm"};
+        if (c.kept) {
+            left.insert(left.begin(), "Sunset-2.ppm");
+        }
+        EXPECT_EQ(FileNamesIn(Import()), left);
     }
 }
 
