@@ -82,7 +82,11 @@ protected:
     std::string ExportToStandIn()
     {
         DeleteFileA(ReportPath(install).c_str());
-        EXPECT_EQ(host.Export(), 0);
+        int16_t result = host.Export();
+        EXPECT_EQ(result, 0);
+        if (result != 0) {
+            return ""; // no application to wait for
+        }
         Report report = WaitForReport(install);
         EXPECT_EQ(report["image-complete"], "yes");
         return report["argument-1"];
