@@ -5,7 +5,6 @@
 #include "entry/Error.h"
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
-#include "handoff/HandOffWindow.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -102,8 +101,7 @@ FailureMessage NoFileNameMessage(const ExportRecord* record)
 FailureMessage WriteFailureMessage(const PathString& path, uint32_t error)
 {
     uint32_t reason = error == ERROR_SUCCESS ? ERROR_DISK_FULL : error;
-    return {LUMIVAST_TEXT_WRITE_FAILED,
-            {PathValue(path), SystemErrorValue(reason), NumberValue(static_cast<int32_t>(kHandOffWindowSeconds / 60))}};
+    return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
 }
 
 FailureMessage ImportFailureMessage(const ImportFailure& failure)

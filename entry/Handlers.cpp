@@ -15,12 +15,15 @@ namespace {
 constexpr int32_t kMaxDataCap = 0x80000;
 
 // Writes the image into a file that is open on entry and closed on return; true when the
-// whole image was written and the file closed.
+// whole image was written and the file closed. An image that was not written whole is deleted:
+// a cancel, a full disk or a host error leaves nothing that fills the folder or holds the name.
 bool WriteAndCloseImage(ExportContext* context)
 {
-    bool imageWritten = ResultLatch(context, ExportImage(context));
-    bool closed = ResultLatch(context, CloseOutputFile(context));
-    return imageWritten && closed;
+    if (!ResultLatch(context, ExportImage(context))) {
+        DiscardOutputFile(context);
+        return false;
+    }
+    return ResultLatch(context, CloseOutputFile(context));
 }
 
 void LatchLaunch(ExportContext* context)

@@ -55,7 +55,7 @@ void RunSelector(int16_t selector, void* record, intptr_t* data, int16_t* result
 void Recover(ExportContext* context, const intptr_t* data, int16_t* result, int16_t code)
 {
     if (context != nullptr) {
-        FileClose(context->fileDescriptor);
+        FileDiscard(context->fileDescriptor); // still open: the image was not written whole
         ReleaseConvertBuffer(&context->convertBuffer);
         ClearHostRect(context);
         UnlockContext(context, data);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "entry/Error.h"
+#include "handoff/FileSystem.h"
 
 namespace {
 
@@ -39,12 +40,13 @@ bool FileOpen(int32_t& descriptor, const PathString& path, bool create, bool wri
 }
 
 // Other writers stay out, and so does every deleter, for as long as the file is written: a purge
-// elsewhere never deletes a file that is being written. Readers may look.
+// elsewhere never deletes a file that is being written. Readers may look. The writer itself may
+// delete it, so that an export that does not finish takes its file away with it.
 bool FileCreateNew(int32_t& descriptor, const std::wstring& path)
 {
     ThrowIf(path.empty());
     descriptor = -1;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
@@ -65,6 +67,16 @@ bool FileClose(int32_t& descriptor)
     int closed = _close(descriptor);
     descriptor = -1;
     return closed == 0;
+}
+
+bool FileDiscard(int32_t& descriptor)
+{
+    if (descriptor == -1) {
+        return true;
+    }
+    bool deleted = MarkForDeletion(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
+    FileClose(descriptor);
+    return deleted;
 }
 
 bool FileWrite(int32_t descriptor, const void* data, uint32_t count)

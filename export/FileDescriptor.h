@@ -12,6 +12,9 @@ bool FileOpen(int32_t& descriptor, const PathString& path, bool create, bool wri
 // never through a link that stands under the name; false with the system's error.
 bool FileCreateNew(int32_t& descriptor, const std::wstring& path);
 bool FileClose(int32_t& descriptor);
+// Deletes the file through the descriptor's own handle, then closes it: the name and the space
+// come free as soon as no other program has it open. False when the file stays; closed either way.
+bool FileDiscard(int32_t& descriptor);
 bool FileWrite(int32_t descriptor, const void* data, uint32_t count);
 bool FileRead(int32_t descriptor, void* buffer, uint32_t count);
 uint32_t FileLength(int32_t descriptor);

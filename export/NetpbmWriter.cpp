@@ -52,6 +52,14 @@ int16_t CloseOutputFile(ExportContext* context)
     return FileClose(context->fileDescriptor) ? kResultOk : kResultParam;
 }
 
+// A file that stays after all (the system refused its deletion) is old after the hand-off window,
+// and the purge takes it then.
+void DiscardOutputFile(ExportContext* context)
+{
+    ThrowIfNull(context);
+    FileDiscard(context->fileDescriptor);
+}
+
 int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t count)
 {
     ThrowIfNull(context);

@@ -8,6 +8,8 @@ struct ExportContext;
 
 int16_t OpenOutputFile(ExportContext* context);
 int16_t CloseOutputFile(ExportContext* context);
+// An image that was not written whole is deleted and closed, so that nothing of it is left.
+void DiscardOutputFile(ExportContext* context);
 int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t count);
 int16_t WriteText(ExportContext* context, const char* text);
 int16_t WriteHeaderText(ExportContext* context, const char* format, const char* text);

@@ -74,8 +74,7 @@ struct WideSearch {
 // it, such as one that maps it.
 uint32_t DeleteOpenFile(HANDLE file)
 {
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    if (SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition))) {
+    if (MarkForDeletion(file)) {
         return ERROR_SUCCESS;
     }
     uint32_t error = GetLastError();
@@ -146,6 +145,12 @@ uint32_t DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& 
     uint32_t result = IsOldOwnImage(entry, folder, name) ? DeleteOpenFile(entry) : ERROR_FILE_EXISTS;
     CloseHandle(entry);
     return result;
+}
+
+bool MarkForDeletion(void* file)
+{
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition)) != 0;
 }
 
 void DeleteFilesInFolder(const PathString& folder)

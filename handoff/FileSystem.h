@@ -22,6 +22,8 @@ FileList ListFiles(const PathString& folder);
 // is read-only.
 std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder);
 uint32_t DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name);
+// Deletes the file once its last handle is closed; the handle needs delete access.
+bool MarkForDeletion(void* file);
 // Deletes the images of this plug-in from before the hand-off window; every other entry stays:
 // files of others, links, files with more links, sub-folders, and whatever is held.
 void DeleteFilesInFolder(const PathString& folder);

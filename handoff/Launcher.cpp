@@ -86,7 +86,9 @@ bool BuildCommandLine(char (&buffer)[kCommandLineSize], const PathString& execut
 
 // The application gets no handle of the host's, not even its standard ones (null, given as
 // such): a file or pipe of the host's that it held would stay in use for as long as it runs.
-bool StartProcess(char* commandLine, const PathString& executable, LaunchFailure& failure)
+// It starts in its own folder, not in the host's current one (wherever the user last opened a
+// file: a USB stick, a card, a share), which it would keep in use and search for its DLLs.
+bool StartProcess(char* commandLine, const PathString& folder, const PathString& executable, LaunchFailure& failure)
 {
     STARTUPINFOA startup;
     FillBytes(&startup, sizeof(startup), 0);
@@ -94,7 +96,7 @@ bool StartProcess(char* commandLine, const PathString& executable, LaunchFailure
     startup.dwFlags = STARTF_USESTDHANDLES;
     PROCESS_INFORMATION process;
     FillBytes(&process, sizeof(process), 0);
-    if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+    if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, folder.c_str(),
                         &startup, &process)) {
         failure = {LaunchNotStarted, executable, "", GetLastError()};
         return false;
@@ -152,7 +154,7 @@ int16_t LaunchApplication(const PathString& imagePath, LaunchFailure& failure)
     }
     PathString executable = JoinPath(folder, LUMIVAST_EXECUTABLE_NAME);
     if (!BuildCommandLine(commandLine, executable, imagePath, failure) ||
-        !StartProcess(commandLine, executable, failure)) {
+        !StartProcess(commandLine, folder, executable, failure)) {
         return kResultLaunch;
     }
     return kResultOk;

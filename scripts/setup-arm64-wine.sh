@@ -62,8 +62,9 @@ if ! current; then
 fi
 
 # Locales made under emulation take minutes and come out the same; the host's x86-64 prlimit,
-# with its libraries, sets a limit that qemu-user, which ignores a guest's, then enforces. Each is
-# replaced whole, and only when it differs.
+# with its libraries, sets a limit that qemu-user, which ignores a guest's, then enforces. The
+# host's fusefat and mkfs.fat (scripts/setup.sh installs them) make the real FAT file system of
+# the tests in the root too. Each is replaced whole, and only when it differs.
 copy_in() {
   local target=$arm64_root$2
   cmp -s "$1" "$target" && return 0
@@ -73,7 +74,14 @@ copy_in() {
 }
 copy_in /usr/lib/locale/locale-archive /usr/lib/locale/locale-archive
 copy_in /lib64/ld-linux-x86-64.so.2 /lib64/ld-linux-x86-64.so.2
-for lib in $(ldd /usr/bin/prlimit | awk '$3 ~ /^\// {print $3}'); do
-  copy_in "$lib" "/lib/x86_64-linux-gnu/$(basename "$lib")"
+native=(/usr/bin/prlimit)
+for program in fusefat mkfs.fat; do
+  path=$(command -v "$program" || true)
+  [ -z "$path" ] || native+=("$path")
 done
-copy_in /usr/bin/prlimit /usr/local/bin/prlimit
+for program in "${native[@]}"; do
+  for lib in $(ldd "$program" | awk '$3 ~ /^\// {print $3}'); do
+    copy_in "$lib" "/lib/x86_64-linux-gnu/$(basename "$lib")"
+  done
+  copy_in "$program" "/usr/local/bin/$(basename "$program")"
+done

@@ -54,8 +54,9 @@ else
   # clang and libclang-rt-14-dev (its sanitizer and libFuzzer run-times) build the native tests.
   # nsis builds the installer; osslsigncode signs a release. fonts-wqy-zenhei and
   # fonts-wqy-microhei have the Chinese, Japanese and Korean letters of the screenshots.
+  # fusefat and dosfstools make the real FAT file system that the fault tests export to.
   packages+=("${image_readers[@]}" googletest python3-pefile netpbm xvfb x11-apps unzip nsis osslsigncode clang
-    libclang-rt-14-dev fonts-wqy-zenhei fonts-wqy-microhei)
+    libclang-rt-14-dev fonts-wqy-zenhei fonts-wqy-microhei fusefat dosfstools)
   locales=("${all_locales[@]}")
 fi
 [ ${#locales[@]} -eq 0 ] || packages+=(locales)

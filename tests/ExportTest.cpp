@@ -38,6 +38,9 @@ protected:
 
     std::string OutputPath(const char* extension) const { return ImportFolder(temp) + "\\Sunset." + extension; }
 
+    // An export that did not finish deleted what it had begun to write.
+    void ExpectNothingLeft() const { EXPECT_EQ(FileNamesIn(ImportFolder(temp)), std::vector<std::string>{}); }
+
     // Start once more; each export comes after the hand-off window of the one before, so that it
     // replaces that one's file.
     int16_t StartAgain()
@@ -284,11 +287,7 @@ TEST_F(Export, ProgressAfterEveryRowAndCancelInRowFive)
     ExpectOneChunkPerRow(6, 4); // no row after the sixth is asked for
     EXPECT_EQ(host.abortChecks, 6);
     ExpectProgressRows(6, 100);
-    // Every chunk up to and including the one that saw the cancel is in the file.
-    std::string expected = ExpectedFile(image);
-    std::string header = Header("P6", 4, 100, "65535");
-    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == expected.substr(0, header.size() + 6 * 4 * 6));
-    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+    ExpectNothingLeft();
 }
 
 TEST_F(Export, FullProgressOfAHundredRows)
@@ -311,8 +310,7 @@ TEST_F(Export, CancelInTheMiddleChunkOfARow)
     ASSERT_EQ(host.requests.size(), 5u);
     EXPECT_TRUE(RectIs(host.requests[4].rect, 1, 10000, 2, 20000));
     ExpectProgressRows(2, 3);
-    std::string header = Header("P6", 25000, 3, "65535");
-    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image).substr(0, header.size() + 45000u * 6u));
+    ExpectNothingLeft();
 }
 
 TEST_F(Export, HostWithoutCancelOrProgressCallbacksStillGetsTheWholeImage)
@@ -339,15 +337,14 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
     ExpectOneChunkPerRow(4, 4);
     EXPECT_EQ(host.abortChecks, 3);
     ExpectProgressRows(4, 10);
-    std::string header = Header("P6", 4, 10, "65535");
-    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image).substr(0, header.size() + 3 * 4 * 6));
+    ExpectNothingLeft();
     // A positive code too.
     host.requests.clear();
     host.failAtRequest = 0;
     host.failCode = 7;
     EXPECT_EQ(StartAgain(), 7);
     ExpectCleanState(host);
-    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), header);
+    ExpectNothingLeft();
 }
 
 // The warning's text as the string table holds it, with 3.0 put in, in the system's ANSI code page.
@@ -370,7 +367,7 @@ TEST_F(Export, HostWithoutAdvanceStateGetsTheWarningOnceAndTheHeaderOnly)
     EXPECT_TRUE(host.requests.empty());
     EXPECT_EQ(host.abortChecks, 0);
     ExpectProgressRows(1, 2);
-    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), "P6\n3\n2\n65535\n");
+    ExpectNothingLeft();
     ASSERT_EQ(watcher.seen.size(), 1u);
     const BoxSeen& box = watcher.seen[0];
     RecordProperty("caption", box.caption);
@@ -412,7 +409,7 @@ TEST_F(Export, HostWithAdvanceStateGetsNoWarning)
     EXPECT_TRUE(watcher.seen.empty());
 }
 
-TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
+TEST_F(Export, RefusedWriteGivesWriteErrorAndLeavesNothing)
 {
     std::string folder = ImportFolder(temp);
     UnmountLazily(folder); // left by an earlier run that failed
@@ -423,7 +420,7 @@ TEST_F(Export, RefusedWriteGivesWriteErrorWithTheFileClosed)
     EXPECT_TRUE(host.requests.empty()); // the header's first line failed already
     EXPECT_TRUE(host.progress.empty());
     EXPECT_STREQ(host.Context()->outputPath, OutputPath("ppm").c_str());
-    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+    EXPECT_EQ(FileNamesIn(folder), std::vector<std::string>{"filler.bin"});
     EXPECT_TRUE(Unmount(folder));
 }
 
@@ -474,8 +471,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     ASSERT_EQ(host.requests.size(), 1u); // the walk ended at once
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(host.abortChecks, 0);
-    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
-    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+    ExpectNothingLeft(); // the header was written: the clean-up deleted the file it had begun
 
     // A row byte count of 0: SetInput's guard throws.
     host.serveNullData = false;
@@ -485,7 +481,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     EXPECT_EQ(StartAgain(), kResultGuard);
     ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
-    EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
+    ExpectNothingLeft();
 
     // The same block serves the next export as if nothing had happened.
     host.overrideRowBytes = false;
@@ -505,7 +501,7 @@ TEST_F(Export, RowBytesSmallerThanTheChunkNeedsGivesParameterError)
     ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
     ExpectProgressRows(1, 3);
-    EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
+    ExpectNothingLeft();
 
     // Exactly what it needs, and more, are fine.
     for (int32_t rowBytes : {12, 1000}) {
@@ -530,7 +526,7 @@ TEST_F(Export, NegativeRowBytesAllowsNothingToBeRead)
         EXPECT_EQ(host.requests.size(), 1u);
         ExpectProgressRows(1, 3);
         EXPECT_EQ(host.abortChecks, 0);
-        EXPECT_EQ(ReadWholeFile(OutputPath("ppm")), Header("P6", 4, 3, "65535"));
+        ExpectNothingLeft();
     }
 }
 

@@ -226,16 +226,24 @@ TEST(ImportRules, PurgeDeletesOnlyTheFileItLookedAt)
 }
 
 // A file that waits for its deletion (another program holds it, sharing deletion) keeps its name
-// until that program lets it go: the export's image must not take it and vanish with it.
+// until that program lets it go: the export's image must not take it and vanish with it. The
+// deletion is marked through a handle of its own, as Windows keeps it pending: a plain DeleteFile
+// on Windows 10 and later deletes with POSIX semantics, which frees the name at once.
 TEST(ImportRules, FileWaitingForItsDeletionHoldsTheName)
 {
     std::string import = ImportFolder(UseTempFolder("pending"));
     CreateDirectoryA(import.c_str(), nullptr);
     WriteDated(import + "\\Sunset.ppm", "pending", kOld);
-    HANDLE holder = CreateFileA((import + "\\Sunset.ppm").c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE holder =
+        CreateFileA((import + "\\Sunset.ppm").c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(DeleteFileA((import + "\\Sunset.ppm").c_str()));
+    HANDLE deleter =
+        CreateFileA((import + "\\Sunset.ppm").c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(deleter, INVALID_HANDLE_VALUE);
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    ASSERT_TRUE(SetFileInformationByHandle(deleter, FileDispositionInfo, &disposition, sizeof(disposition)));
+    CloseHandle(deleter);
     CoreExport exported;
     int16_t result = exported.Run(import);
     CloseHandle(holder);

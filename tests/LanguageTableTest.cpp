@@ -14,7 +14,6 @@
 #include "SimHost.h"
 #include "StringTable.h"
 #include "Variant.h"
-#include "handoff/HandOffWindow.h"
 #include "handoff/MessageText.h"
 #include "resources/StringIds.h"
 
@@ -64,9 +63,7 @@ std::string PathOfLength(size_t length, const std::string& end)
     return path + end;
 }
 
-enum EValue {
-    Image, Settings, Program, Temp, LongTemp, Folder, FullFolder, Profile, Relative, System, Mode, Depth, Minutes, FileName, Count
-};
+enum EValue { Image, Settings, Program, Temp, LongTemp, Folder, FullFolder, Profile, Relative, System, Mode, Depth, FileName, Count };
 
 // What each message is filled with, in the order of its placeholders.
 const std::map<UINT, std::vector<EValue>> kMessages = {
@@ -74,7 +71,7 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_FEW_CHANNELS, {Mode, Depth, Count}},
     {LUMIVAST_TEXT_OPEN_FAILED, {Image, System}},
     {LUMIVAST_TEXT_OPEN_HELD, {Image, System}},
-    {LUMIVAST_TEXT_WRITE_FAILED, {Image, System, Minutes}},
+    {LUMIVAST_TEXT_WRITE_FAILED, {Image, System}},
     {LUMIVAST_TEXT_SETTINGS_MISSING, {Settings, Image}},
     {LUMIVAST_TEXT_SETTINGS_UNREADABLE, {Settings, System, Image}},
     {LUMIVAST_TEXT_SETTINGS_EMPTY, {Settings, Image}},
@@ -181,8 +178,6 @@ protected:
             return {LongestModeName(), false};
         case Depth:
             return {ReplacePlaceholders(Ansi(LUMIVAST_TEXT_DEPTH), {"32"}), false};
-        case Minutes:
-            return {std::to_string(kHandOffWindowSeconds / 60), false};
         case FileName:
             return {"Sunset.ppm", false};
         default:

@@ -1,6 +1,7 @@
 // Real faults through the built module, with the stand-in installed so that a start would
 // show: each fault ends with its result, leaves the output file closed, starts nothing and
-// undoes every lock of the host's handles, and the next export in the same process works.
+// undoes every lock of the host's handles, and the next export in the same process works. A
+// fault after the file was begun leaves nothing of it, and the next export takes the name at once.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -34,6 +35,7 @@ struct FaultCase {
     std::function<void(LaunchFault&)> arrange; // puts the fault in place
     std::function<void(LaunchFault&)> check;   // what the fault leaves, while it is in place
     std::function<void(LaunchFault&)> undo;    // takes the fault away again
+    bool leavesNothing = false;                 // the file was begun, and is gone again
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out)
@@ -104,11 +106,13 @@ public:
         }
     }
 
-    // A normal export after the fault, once what it left is past its hand-off window: the
-    // stand-in gets the whole image.
-    void ExpectNextExportWorks()
+    // A normal export after the fault, once what it left (if anything) is past its hand-off
+    // window: the stand-in gets the whole image under the document's name.
+    void ExpectNextExportWorks(bool age)
     {
-        AgePastHandOffWindow(Import());
+        if (age) {
+            AgePastHandOffWindow(Import());
+        }
         host.UseSuite(SuiteVariant::Usable);
         host.failAtRequest = -1;
         host.cancelAtRequest = -1;
@@ -132,6 +136,9 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
     }
     StartWatch watch;
     EXPECT_EQ(host.Export(), c.result);
+    if (c.leavesNothing) {
+        EXPECT_EQ(FileNamesIn(Import()), std::vector<std::string>{});
+    }
     if (c.check) {
         c.check(*this);
     }
@@ -141,26 +148,18 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
         c.undo(*this);
     }
     ExpectOutputClosed();
-    ExpectNextExportWorks();
+    ExpectNextExportWorks(!c.leavesNothing);
 }
 
-size_t HeaderSize(const SimImage& image)
-{
-    return Header("P6", image.width, image.height, "65535").size();
-}
-
-// A cancel noticed after the chunk of row r: that row and every one before it are in the file.
+// A cancel noticed after the chunk of row r, in the first row and later.
 FaultCase CancelAtRow(int r)
 {
     return {"CancelAtRow" + std::to_string(r), kResultCancel, [r](LaunchFault& f) { f.host.cancelAtRequest = r; },
-            [r](LaunchFault& f) {
-                EXPECT_TRUE(ReadWholeFile(f.Output()) == f.Expected().substr(0, HeaderSize(f.host.image) + (r + 1) * 4 * 6));
-                EXPECT_EQ(f.host.progress.size(), static_cast<size_t>(r + 1));
-            },
-            nullptr};
+            [r](LaunchFault& f) { EXPECT_EQ(f.host.progress.size(), static_cast<size_t>(r + 1)); }, nullptr, true};
 }
 
-// Rows of 10001 pixels come in a chunk of 10000 and one of 1; the error at chunk i leaves the chunks before it.
+// Rows of 10001 pixels come in a chunk of 10000 and one of 1; the error at chunk i, after a whole
+// row, in the middle of one, or before anything but the header was written.
 FaultCase AdvanceStateErrorAtChunk(int i)
 {
     return {"AdvanceStateErrorAtChunk" + std::to_string(i), kAdvanceStateError,
@@ -170,31 +169,28 @@ FaultCase AdvanceStateErrorAtChunk(int i)
                 f.host.failCode = kAdvanceStateError;
             },
             [i](LaunchFault& f) {
-                size_t written = (i / 2) * 10001 * 6 + (i % 2) * 10000 * 6;
-                EXPECT_TRUE(ReadWholeFile(f.Output()) == f.Expected().substr(0, HeaderSize(f.host.image) + written));
                 EXPECT_EQ(f.host.requests.size(), static_cast<size_t>(i + 1));
                 EXPECT_EQ(f.host.progress.size(), static_cast<size_t>(i / 2 + 1));
             },
-            nullptr};
+            nullptr, true};
 }
 
 std::vector<FaultCase> FaultCases()
 {
     std::vector<FaultCase> cases = {
-        // 17 header bytes and the row's first chunk of 60000 fit; its second chunk of 6000 does not.
+        // 17 header bytes and the row's first chunk of 60000 fit; its second chunk of 6000 does
+        // not. The space is free again at once.
         {"WriteRefusedInTheMiddleOfARow", kResultWrite,
          [](LaunchFault& f) {
              f.MountImport("size=64k");
              f.host.SetImage(PatternImage(kModeRGB, 8, 3, 11000, 3));
          },
          [](LaunchFault& f) {
-             std::string file = ReadWholeFile(f.Output());
-             EXPECT_EQ(file.size(), kSmallFilesystem);
-             EXPECT_TRUE(file == f.Expected().substr(0, kSmallFilesystem));
+             EXPECT_EQ(FreeBytes(f.Import()), kSmallFilesystem);
              EXPECT_EQ(f.host.requests.size(), 2u);
              EXPECT_EQ(f.host.progress.size(), 1u);
          },
-         [](LaunchFault& f) { f.UnmountImport(); }},
+         [](LaunchFault& f) { f.UnmountImport(); }, true},
         {"ImportFolderReadOnly", kResultOpen,
          [](LaunchFault& f) {
              f.MountImport("size=1m");
@@ -244,18 +240,14 @@ std::vector<FaultCase> FaultCases()
              EXPECT_FALSE(FileExists(f.Import()));
          },
          nullptr},
-        // The float buffer needs 240 kB, more than any block left once the heap is exhausted.
+        // The float buffer needs 240 kB, more than any block left once the heap is exhausted;
+        // the file was opened.
         {"ConversionBufferCannotBeAllocated", kResultMemory,
          [](LaunchFault& f) {
              f.host.SetImage(PatternImage(kModeRGB96, 32, 3, 4, 5));
              f.exhaustion.reset(new MemoryExhaustion);
          },
-         [](LaunchFault& f) {
-             std::string path = f.Import() + "\\Sunset.pfm";
-             EXPECT_EQ(ReadWholeFile(path), ""); // opened, nothing written
-             EXPECT_TRUE(FileIsClosed(path));
-         },
-         [](LaunchFault& f) { f.exhaustion.reset(); }},
+         nullptr, [](LaunchFault& f) { f.exhaustion.reset(); }, true},
     };
     for (int r = 0; r < 5; ++r) {
         cases.push_back(CancelAtRow(r));

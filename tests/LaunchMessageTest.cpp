@@ -23,9 +23,8 @@
 namespace {
 
 const std::string kProduct = LUMIVAST_PRODUCT;
-// What becomes of a file written in part: the purge leaves it for the hand-off window.
-const std::string kStaysUntil = ". The incomplete file stays there until an export more than " +
-                                std::to_string(kHandOffWindowSeconds / 60) + " minutes later deletes it; ";
+// What becomes of a file written in part: the export deletes it.
+const std::string kDeleted = ". The incomplete file has been deleted; ";
 constexpr char kHoldEvent[] = "LaunchMessageTest hold";
 constexpr int16_t kAdvanceStateError = -4242;
 
@@ -320,7 +319,7 @@ std::vector<MessageCase> MessageCases()
          [](LaunchMessage& f) { ASSERT_TRUE(MountFullTmpfs(OnDriveZ(f.Import()))); },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
-                    ": " + SystemWords(ERROR_DISK_FULL) + kStaysUntil + kProduct + " was not started.";
+                    ": " + SystemWords(ERROR_DISK_FULL) + kDeleted + kProduct + " was not started.";
          },
          nullptr},
         // The system takes the first chunk whole and the second only in part, without an error.
@@ -331,7 +330,7 @@ std::vector<MessageCase> MessageCases()
          },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
-                    ": " + SystemWords(ERROR_DISK_FULL) + kStaysUntil + kProduct + " was not started.";
+                    ": " + SystemWords(ERROR_DISK_FULL) + kDeleted + kProduct + " was not started.";
          },
          [](LaunchMessage& f) { EXPECT_TRUE(Unmount(OnDriveZ(f.Import()))); }},
 

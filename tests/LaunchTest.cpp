@@ -66,17 +66,25 @@ protected:
 
 } // namespace
 
+// The application starts in its own folder, not in the host's current one (where the user last
+// opened a file: a USB stick, a card), which it would keep in use for as long as it runs.
 TEST_F(Launch, WholeExportStartsTheApplicationWithTheImage)
 {
     std::string install = InstallStandIn("Lumivast install dir");
     WriteSettings(LUMIVAST_PRODUCT, SettingsFor(install));
     host.image.Set<uint8_t>(0, 0, 0, 200);
+    char hostFolder[MAX_PATH] = {};
+    ASSERT_NE(0u, GetCurrentDirectoryA(MAX_PATH, hostFolder));
+    ASSERT_TRUE(SetCurrentDirectoryA(temp.c_str()));
 
-    ASSERT_EQ(0, Export());
+    int16_t result = Export();
+    SetCurrentDirectoryA(hostFolder);
+    ASSERT_EQ(0, result);
 
     Report report = WaitForReport(install);
     ASSERT_FALSE(report.empty());
     std::string executable = install + "\\" LUMIVAST_EXECUTABLE_NAME;
+    EXPECT_EQ(install, report["current-folder"]);
     EXPECT_EQ("\"" + executable + "\" \"" + ImagePath() + "\"", report["command-line"]);
     EXPECT_EQ("2", report["argument-count"]);
     EXPECT_EQ(executable, report["argument-0"]);

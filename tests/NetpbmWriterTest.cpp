@@ -102,12 +102,13 @@ TEST_F(NetpbmWriter, OpenReplacesAClosedFileOnlyOutsideTheHandOffWindow)
 }
 
 // Another export of the same name, in another host process, must not write into this file: it
-// gets a file of its own.
+// gets a file of its own. A reader lets the writer go on and delete the file, as it must let a
+// writer that may give up.
 TEST_F(NetpbmWriter, OpenLetsOthersReadTheFileButNotWriteIt)
 {
     ASSERT_EQ(OpenOutputFile(&context), 0);
     ASSERT_EQ(WriteText(&context, "first"), 0);
-    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(reader, INVALID_HANDLE_VALUE);
     CloseHandle(reader);

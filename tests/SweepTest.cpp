@@ -125,15 +125,15 @@ protected:
             ExpectOnlyFile("");
             return;
         }
-        std::string name = std::string("Sunset.") + Extension(image.depth);
-        ExpectOnlyFile(name);
-        std::string file = ReadWholeFile(Import() + "\\" + name);
         if (image.planes > kMaxPlanes || image.width <= 0 || image.height <= 0) {
             EXPECT_EQ(started, kResultParam);
-            EXPECT_EQ(file, ""); // opened, nothing written
+            ExpectOnlyFile(""); // opened, and deleted again
             EXPECT_TRUE(host.requests.empty());
             return;
         }
+        std::string name = std::string("Sunset.") + Extension(image.depth);
+        ExpectOnlyFile(name);
+        std::string file = ReadWholeFile(Import() + "\\" + name);
         EXPECT_EQ(started, kResultLaunch); // complete; no Lumivast settings in this prefix
         std::string expected = ExpectedFile(image);
         EXPECT_EQ(file.size(), expected.size());
@@ -212,15 +212,11 @@ TEST_F(Sweep, RowBytesOneShortOfTheChunkOfEveryAcceptedKind)
                 host.overrideRowBytes = true;
                 host.forcedRowBytes = Capacity(planes) * planes * (depth / 8) - 1;
                 EXPECT_EQ(host.Call(kSelectorPrepare), kResultOk);
-                AgePastHandOffWindow(Import()); // the file before is purged
                 EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
                 ExpectCleanState(host);
                 EXPECT_EQ(host.requests.size(), 1u);
                 EXPECT_EQ(host.progress.size(), 1u);
-                std::string name = std::string("Sunset.") + Extension(depth);
-                ExpectOnlyFile(name);
-                EXPECT_EQ(ReadWholeFile(Import() + "\\" + name),
-                          Header(depth == 32 ? "PF" : "P6", width, 2, depth == 32 ? "-1.0000" : "65535"));
+                ExpectOnlyFile(""); // the header was written, and the file deleted again
                 ++records;
             }
         }

@@ -49,6 +49,33 @@ bool MountFullTmpfs(const std::string& folder)
     return ReadWholeFile(folder + "\\filler.bin").size() == 4096;
 }
 
+std::string FatMissing()
+{
+    if (RunUnixCommand("test -c /dev/fuse") != 0) {
+        return "/dev/fuse";
+    }
+    if (RunUnixCommand("command -v fusefat >/dev/null && command -v mkfs.fat >/dev/null") != 0) {
+        return "fusefat or mkfs.fat (scripts/setup.sh installs them)";
+    }
+    return "";
+}
+
+// fusefat mounts before it leaves for the background, so the file system is there on return.
+bool MountFat(const std::string& folder, const std::string& image, int mebibytes)
+{
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string file = "'" + ToUnixPath(image) + "'";
+    return RunUnixCommand("rm -f " + file + " && truncate -s " + std::to_string(mebibytes) + "M " + file +
+                          " && mkfs.fat " + file + " >/dev/null && TZ=UTC0 fusefat -o rw+ " + file + " '" + ToUnixPath(folder) +
+                          "' >/dev/null 2>&1") == 0;
+}
+
+uint64_t FreeBytes(const std::string& folder)
+{
+    ULARGE_INTEGER available{};
+    return GetDiskFreeSpaceExA(folder.c_str(), &available, nullptr, nullptr) ? available.QuadPart : 0;
+}
+
 bool Unmount(const std::string& folder)
 {
     return RunUnixCommand("umount '" + ToUnixPath(folder) + "'") == 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 #include <sstream>
@@ -191,19 +192,29 @@ bool DateLastWrite(const std::wstring& path, int64_t secondsFromNow)
                         secondsFromNow);
 }
 
-void AgePastHandOffWindow(const std::string& folder)
+std::vector<std::string> FileNamesIn(const std::string& folder)
 {
+    std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) {
-        return;
+        return names;
     }
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            DateLastWrite(folder + "\\" + entry.cFileName, -(kHandOffWindowSeconds + 60));
+            names.push_back(entry.cFileName);
         }
     } while (FindNextFileA(search, &entry));
     FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void AgePastHandOffWindow(const std::string& folder)
+{
+    for (const std::string& name : FileNamesIn(folder)) {
+        DateLastWrite(folder + "\\" + name, -(kHandOffWindowSeconds + 60));
+    }
 }
 
 void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The build tree's folder as a Windows path, without a trailing backslash.
 std::string BuildFolder();
@@ -26,6 +27,8 @@ std::string ImportFolder(const std::string& tempFolder);
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The names of the files in the folder, in order; sub-folders left out.
+std::vector<std::string> FileNamesIn(const std::string& folder);
 void RemoveTree(const std::string& path);
 // Dates the file's last write this many seconds from now (negative: in the past).
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow);

@@ -86,6 +86,8 @@ int16_t Export(PluginMainProc pluginMain, HostImage image, const HostOptions& op
     OutputFile output = ImportedFile(session.written);
     if (output.path.empty()) {
         std::printf("Output:   none written in %s\n", HostImportFolder().c_str());
+    } else if (!output.exists) {
+        std::printf("Output:   %s (deleted)\n", output.path.c_str());
     } else {
         std::printf("Output:   %s (%llu bytes)\n", output.path.c_str(), static_cast<unsigned long long>(output.bytes));
     }

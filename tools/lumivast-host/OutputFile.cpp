@@ -59,7 +59,8 @@ OutputFile ImportedFile(const std::wstring& name)
         return file;
     }
     file.path = HostImportFolder() + "\\" + bytes;
-    if (GetFileAttributesExA(file.path.c_str(), GetFileExInfoStandard, &data)) {
+    file.exists = GetFileAttributesExA(file.path.c_str(), GetFileExInfoStandard, &data) != 0;
+    if (file.exists) {
         file.bytes = Combine(data.nFileSizeHigh, data.nFileSizeLow);
     }
     return file;
@@ -80,6 +81,7 @@ OutputFile FindOutputFile(const std::string& folder)
         if (plainFile && IsImageName(entry.cFileName) && (newest.path.empty() || time > newestTime)) {
             newest.path = folder + "\\" + entry.cFileName;
             newest.bytes = Combine(entry.nFileSizeHigh, entry.nFileSizeLow);
+            newest.exists = true;
             newestTime = time;
         }
     } while (FindNextFileA(search, &entry));

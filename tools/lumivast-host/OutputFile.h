@@ -8,6 +8,7 @@
 struct OutputFile {
     std::string path; // empty when there is none
     uint64_t bytes = 0;
+    bool exists = false; // false too for a file the module began and deleted again
 };
 
 // The import folder in a form that the ANSI calls can open: the temporary folder as the code page

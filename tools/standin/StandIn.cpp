@@ -7,6 +7,7 @@
 //   launch-report.txt   one "key=value" per line, always, and only once it is complete
 //                       (written under another name, then renamed):
 //     command-line=     the raw command line (GetCommandLineW)
+//     current-folder=   the folder it was started in (GetCurrentDirectoryW)
 //     argument-count=   the number of arguments as CommandLineToArgvW splits them
 //     argument-N=       each argument, N from 0
 //     image-path=       the image's path in its long form (GetLongPathNameW), empty when it cannot be had
@@ -70,6 +71,13 @@ std::wstring LongPath(const std::wstring& path)
 {
     std::wstring buffer(32768, L'\0');
     DWORD length = GetLongPathNameW(path.c_str(), &buffer[0], static_cast<DWORD>(buffer.size()));
+    return length == 0 || length >= buffer.size() ? std::wstring() : buffer.substr(0, length);
+}
+
+std::wstring CurrentFolder()
+{
+    std::wstring buffer(32768, L'\0');
+    DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), &buffer[0]);
     return length == 0 || length >= buffer.size() ? std::wstring() : buffer.substr(0, length);
 }
 
@@ -187,7 +195,8 @@ int main()
     std::ostringstream report;
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    report << "command-line=" << Utf8(GetCommandLineW()) << "\nargument-count=" << argc << "\n";
+    report << "command-line=" << Utf8(GetCommandLineW()) << "\ncurrent-folder=" << Utf8(CurrentFolder())
+           << "\nargument-count=" << argc << "\n";
     for (int index = 0; index < argc; ++index) {
         report << "argument-" << index << "=" << Utf8(argv[index]) << "\n";
     }

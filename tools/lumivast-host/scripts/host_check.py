@@ -20,8 +20,8 @@ import time
 import numpy as np
 
 from netpbm_files import write_pam, write_pnm
-from wine_host import (WINE_ENV, application_started, check_arguments, host_command, linux_path, output_file, require_prefix, run_host,
-                       selector_results, windows_path)
+from wine_host import (WINE_ENV, application_started, check_arguments, deleted_output_file, host_command, linux_path,
+                       output_file, require_prefix, run_host, selector_results, windows_path)
 
 
 class Check:
@@ -212,10 +212,9 @@ def check_cancel(check, args, work, app_folder):
                  repr(stderr[-300:]))
     check.expect("a cancel exits 1", host.returncode == 1, str(host.returncode))
     check.expect("Start reports the cancel", selector_results(stdout) == {"Prepare": 0, "Start": -128}, stdout)
-    exported = output_file(stdout)
-    complete = len(b"P6\n10000\n3000\n65535\n") + 10000 * 3000 * 6
-    check.expect("the cancelled file is partial",
-                 exported is not None and os.path.getsize(linux_path(exported)) < complete, stdout)
+    deleted = deleted_output_file(stdout)
+    check.expect("the cancelled file is deleted, and the host says so",
+                 deleted is not None and not os.path.exists(linux_path(deleted)), stdout)
     program = windows_path(os.path.join(app_folder, "Lumivast %s.exe" % args.version))
     check.expect("a cancelled export starts no application",
                  not application_started(program, os.environ["WINEPREFIX"], report))

@@ -58,6 +58,12 @@ def selector_meanings(stdout):
     return dict(re.findall(r"^(About|Prepare|Start|Finish):\s+-?\d+ \((.*)\)$", stdout, re.M))
 
 
+def deleted_output_file(stdout):
+    """The file that the host reported the module began and deleted again, or None."""
+    match = re.search(r"^Output:\s+(.*) \(deleted\)$", stdout, re.M)
+    return match.group(1) if match else None
+
+
 def output_file(stdout):
     """The exported file that the host reported, as a Windows path, or None."""
     match = re.search(r"^Output:\s+(.*) \((\d+) bytes\)$", stdout, re.M)
