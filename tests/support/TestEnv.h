@@ -26,6 +26,10 @@ std::string ImportFolder(const std::string& tempFolder);
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The same for names that the ANSI calls cannot give.
+std::string ReadWholeFile(const std::wstring& path);
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
+bool FileExists(const std::wstring& path);
 void RemoveTree(const std::string& path);
 // Dates the file's last write this many seconds from now (negative: in the past).
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow);
