@@ -150,7 +150,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
         {"old notes.txt", -(kHandOffWindowSeconds + 1)},
         {"future.pfm", 24 * 3600},
         {"recent.ppm", -(kHandOffWindowSeconds - 60)},
-        {"just written.pfm", 0},
+        {"just_written.pfm", 0},
     };
     for (const auto& file : files) {
         WriteWholeFile(import + "\\" + file.name, "x");
@@ -159,7 +159,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 
     NamingFixture fixture(".psd", 8); // the naming fails after the purge
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm", "old notes.txt"));
+    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just_written.pfm", "recent.ppm", "old notes.txt"));
     EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
 }
 
