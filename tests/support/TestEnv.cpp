@@ -66,6 +66,23 @@ bool DateOpenFile(HANDLE file, int64_t secondsFromNow)
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// For ANSI and for wide paths alike.
+template <typename Char>
+std::string ReadBytes(const Char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+template <typename Char>
+bool WriteBytes(const Char* path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
 } // namespace
 
 // Drive Z: is the Unix root.
@@ -160,16 +177,12 @@ std::string ImportFolder(const std::string& tempFolder)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return ReadBytes(path.c_str());
 }
 
 void WriteWholeFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteBytes(path.c_str(), bytes);
 }
 
 bool FileExists(const std::string& path)
@@ -179,31 +192,12 @@ bool FileExists(const std::string& path)
 
 std::string ReadWholeFile(const std::wstring& path)
 {
-    std::string bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    char block[4096];
-    DWORD read = 0;
-    while (ReadFile(file, block, sizeof(block), &read, nullptr) && read > 0) {
-        bytes.append(block, read);
-    }
-    CloseHandle(file);
-    return bytes;
+    return ReadBytes(path.c_str());
 }
 
 bool WriteWholeFile(const std::wstring& path, const std::string& bytes)
 {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                 written == bytes.size();
-    CloseHandle(file);
-    return whole;
+    return WriteBytes(path.c_str(), bytes);
 }
 
 bool FileExists(const std::wstring& path)
