@@ -1,9 +1,10 @@
 #include "handoff/ImportRules.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "handoff/AnsiText.h"
 #include "handoff/HandOffWindow.h"
+#include "handoff/PathString.h"
 
 namespace {
 
@@ -21,10 +22,23 @@ bool SameName(const std::wstring& one, const std::wstring& other)
                                 static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
 }
 
-bool EndsWithExtension(const std::wstring& name, const wchar_t* extension)
+constexpr size_t kExtensionLength = 4; // ".ppm" or ".pfm"
+
+bool HasImageExtension(const std::wstring& name)
 {
-    size_t length = wcslen(extension);
-    return name.size() > length && SameName(name.substr(name.size() - length), extension);
+    if (name.size() <= kExtensionLength) {
+        return false;
+    }
+    std::wstring extension = name.substr(name.size() - kExtensionLength);
+    return SameName(extension, L".ppm") || SameName(extension, L".pfm");
+}
+
+// The export names its files from the name characters alone, a number after a hyphen included;
+// a name of any other character is the user's, whatever the code page can write.
+bool IsExportStem(const std::wstring& stem)
+{
+    return std::all_of(stem.begin(), stem.end(),
+                       [](wchar_t character) { return character < 0x80 && IsNameChar(static_cast<char>(character)); });
 }
 
 // The path the handle was reached by, from the volume's root. A link that the system followed
@@ -78,9 +92,8 @@ bool IsRecent(int64_t writeTime, int64_t now)
 
 bool MayBeOwnImage(uint32_t attributes, const std::wstring& name)
 {
-    std::string ansi;
-    return (attributes & kNotOurs) == 0 && (EndsWithExtension(name, L".ppm") || EndsWithExtension(name, L".pfm")) &&
-           ToAnsi(name, ansi);
+    return (attributes & kNotOurs) == 0 && HasImageExtension(name) &&
+           IsExportStem(name.substr(0, name.size() - kExtensionLength));
 }
 
 bool IsHeldFileError(uint32_t error)

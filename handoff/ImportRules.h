@@ -15,8 +15,9 @@ int64_t UtcNow();
 // that nothing stays for ever.
 bool IsRecent(int64_t writeTime, int64_t now);
 // What a listing shows of an image this plug-in writes: a plain file (no folder, no reparse point
-// of any kind) named .ppm or .pfm as Windows compares names, in the exact form of an ANSI name (a
-// best-fit look-alike such as U+FF33 for S cannot have been written by the export).
+// of any kind) whose stem is made of the name characters alone, named .ppm or .pfm as Windows
+// compares names. Any other name (a space, a second full stop, U+FF33 for S) is the user's in
+// every code page.
 bool MayBeOwnImage(uint32_t attributes, const std::wstring& name);
 // The system's error for a name that another program holds: open, locked or mapped.
 bool IsHeldFileError(uint32_t error);

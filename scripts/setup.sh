@@ -12,7 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Wine takes the display language from LC_MESSAGES and the ANSI code page from LC_CTYPE, and only
 # from a locale that is installed (in one that is not, it finds no file named outside ASCII): the
 # languages of our texts and of the installer, and the code pages of the user-name tests
-# (tests/users: 1251, 1253, 932, 936, 950), German system texts, and English, the display language
+# (tests/users: 1251, 1253, 932, 936, 950), Japanese for the second run of the x64 tests in a
+# double-byte code page (scripts/test.sh), German system texts, and English, the display language
 # of the tests that read the module's English texts.
 all_locales=(de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8
   pt_BR.UTF-8 ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)

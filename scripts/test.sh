@@ -11,6 +11,11 @@ for arch in x64 x86; do
   echo "== tests of the $arch module"
   ctest --test-dir "$build_root/$arch" --output-on-failure -j"$(nproc)" || status=1
 done
+# Once more in a double-byte code page (932), where a byte of a name is not a character of it:
+# the x64 tree's tests, less those that choose their own locales.
+echo "== tests of the x64 module in code page 932 (ja_JP.UTF-8)"
+LC_ALL=ja_JP.UTF-8 ctest --test-dir "$build_root/x64" --output-on-failure -j"$(nproc)" \
+  -E '^(LanguageRunTest|UsersCheck)' || status=1
 "$root/scripts/test-arm64.sh" || status=1
 
 echo "== the release zip, the installer in fresh Wine prefixes, then the three modules, the zip and the installer made again in another folder, then the signed release"

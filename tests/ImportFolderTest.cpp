@@ -16,6 +16,7 @@
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"
 #include "support/NamingFixture.h"
+#include "support/StringTable.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -23,14 +24,14 @@ namespace {
 struct NamingCase {
     std::string document;
     int16_t depth;
-    const char* fileName; // null when the step must refuse
+    std::string fileName; // empty when the step must refuse
 };
 
 // The step gives the file name in the import folder, or refuses with the output path all zeros.
-void ExpectOutputPath(const std::string& document, int16_t depth, const std::string& import, const char* fileName)
+void ExpectOutputPath(const std::string& document, int16_t depth, const std::string& import, const std::string& fileName)
 {
     NamingFixture fixture(document, depth);
-    if (fileName == nullptr) {
+    if (fileName.empty()) {
         EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
         EXPECT_TRUE(fixture.OutputPathIsAllZeros());
     } else {
@@ -87,6 +88,20 @@ std::string UseTempFolderWithImportLength(const std::string& name, size_t import
     return ImportFolder(temp);
 }
 
+// The name as the host hands it over in the machine's code page: a character the code page lacks
+// becomes its default character, never a look-alike of a name character.
+std::string HostForm(const std::wstring& name)
+{
+    return Narrow(name, CP_ACP, GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS);
+}
+
+// What the filter makes of a character outside the name characters: an underscore for each of
+// its bytes in the code page.
+std::string Underscores(wchar_t character)
+{
+    return std::string(HostForm(std::wstring(1, character)).size(), '_');
+}
+
 } // namespace
 
 TEST(ImportFolder, NamingExamples)
@@ -103,11 +118,11 @@ TEST(ImportFolder, NamingExamples)
         {"name.", 8, "name.ppm"},
         {"a&b#c.png", 8, "a_b_c.ppm"},
         {"Photo 1.0/final.psd", 8, "Photo_1_0_final.ppm"},
-        {"Stra\xDF" "e.jpg", 8, "Stra_e.ppm"},
-        {".psd", 8, nullptr},
-        {"", 8, nullptr},
-        {"C:\\Images\\", 8, nullptr},
-        {"Sunset.psd", 1, nullptr}, // an image without an output format
+        {HostForm(L"Stra\x00DF" "e.jpg"), 8, "Stra" + Underscores(L'\x00DF') + "e.ppm"},
+        {".psd", 8, ""},
+        {"", 8, ""},
+        {"C:\\Images\\", 8, ""},
+        {"Sunset.psd", 1, ""}, // an image without an output format
     };
     ExpectNamingCases(import, cases);
 }
@@ -143,7 +158,8 @@ TEST(ImportFolder, DeviceNamesGetOneUnderscoreBefore)
         {"NUL .psd", 8, "NUL_.ppm"},
         {"CON.tar.gz", 8, "CON_tar.ppm"},
         {"NUL\\Sunset.psd", 8, "Sunset.ppm"},
-        {"COM\xB9.psd", 8, "COM_.ppm"}, // a superscript one in the ANSI code page
+        // Windows takes a superscript digit for a device's number; the filter leaves none.
+        {HostForm(L"COM\x00B9.psd"), 8, "COM" + Underscores(L'\x00B9') + ".ppm"},
     };
     ExpectNamingCases(import, cases);
 }
@@ -166,7 +182,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
         {"old notes.txt", -(kHandOffWindowSeconds + 1)},
         {"future.pfm", 24 * 3600},
         {"recent.ppm", -(kHandOffWindowSeconds - 60)},
-        {"just written.pfm", 0},
+        {"just_written.pfm", 0},
     };
     for (const auto& file : files) {
         WriteWholeFile(import + "\\" + file.name, "x");
@@ -175,7 +191,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
 
     NamingFixture fixture(".psd", 8); // the naming fails after the purge
     EXPECT_EQ(kResultParam, BuildOutputPath(&fixture.context));
-    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just written.pfm", "recent.ppm", "old notes.txt"));
+    EXPECT_THAT(ListFiles(import), testing::UnorderedElementsAre("just_written.pfm", "recent.ppm", "old notes.txt"));
     EXPECT_TRUE(FileExists(import + "\\keep\\inner.ppm"));
 }
 
@@ -247,14 +263,14 @@ TEST(ImportFolder, LongPathShortensTheBaseNameAndKeepsTheExtension)
         size_t importLength;
         const char* document;
         int16_t depth;
-        const char* fileName;
+        std::string fileName; // empty when the step must refuse
     };
     const std::vector<LongCase> cases = {
         {248, "Sunset.psd", 8, "Sunset.ppm"}, // 259 characters: fits as it is
         {250, "Sunset.psd", 8, "Suns.ppm"},
         {250, "Sunset.psd", 32, "Suns.pfm"},
         {253, "Sunset.psd", 8, "S.ppm"},
-        {254, "Sunset.psd", 8, nullptr}, // not one character of the base name fits
+        {254, "Sunset.psd", 8, ""}, // not one character of the base name fits
         // A base cut down to a device's name would be opened as the device.
         {251, "CONSOLE.psd", 8, "CO.ppm"},
         {250, "com12.psd", 8, "com.ppm"},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NamingFixture.h"
+#include "StringTable.h"
 #include "TestEnv.h"
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
@@ -19,6 +20,8 @@
 #include "handoff/FileSystem.h"
 #include "handoff/HandOffWindow.h"
 #include "handoff/ImportFolder.h"
+#include "handoff/ImportRules.h"
+#include "handoff/OutputName.h"
 
 namespace {
 
@@ -156,18 +159,13 @@ TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumb
              ASSERT_TRUE(Link(elsewhere + "\\Linked.ppm", import + "\\SUNSET.PPM"));
          },
          {{"elsewhere\\Linked.ppm", "archive"}}},
-        // Best fit reads U+FF33 as S: the ANSI form of the user's file names the recent export.
+        // Best fit reads U+FF33 as S in 1252; 932 has the character itself. Either way the name
+        // is not one the export writes.
         {"name that best fit reads as the export name",
          [](const std::string& import, const std::string&) {
              WriteDated(import + "\\Sunset.ppm", "earlier export", 0);
-             // An old file of the user's, which the ANSI calls cannot name.
              std::wstring lookAlike = Wide(import) + L"\\\xFF33unset.ppm";
-             HANDLE file = CreateFileW(lookAlike.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-             ASSERT_NE(file, INVALID_HANDLE_VALUE);
-             DWORD written = 0;
-             WriteFile(file, "user's", 6, &written, nullptr);
-             CloseHandle(file);
-             ASSERT_EQ(6u, written);
+             ASSERT_TRUE(WriteWholeFile(lookAlike, "user's"));
              ASSERT_TRUE(DateLastWrite(lookAlike, kOld));
          },
          {{"temp\\LumivastImport\\Sunset.ppm", "earlier export"}}},
@@ -190,7 +188,7 @@ TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumb
             PointTempAt(temp);
             c.arrange(import, elsewhere);
             std::wstring lookAlike = Wide(import) + L"\\\xFF33unset.ppm";
-            bool userFileThere = GetFileAttributesW(lookAlike.c_str()) != INVALID_FILE_ATTRIBUTES;
+            bool userFileThere = FileExists(lookAlike);
             CoreExport exported;
             EXPECT_EQ(kResultOk, exported.Run(import));
             EXPECT_EQ(exported.Path(), import + "\\Sunset-2.ppm");
@@ -198,7 +196,58 @@ TEST(ImportRules, LinksAndNamesOfOthersKeepTheirFilesAndTheNameGoesToTheNextNumb
             for (const auto& [path, bytes] : c.kept) {
                 EXPECT_EQ(ReadWholeFile(root + "\\" + path), bytes) << path;
             }
-            EXPECT_EQ(userFileThere, GetFileAttributesW(lookAlike.c_str()) != INVALID_FILE_ATTRIBUTES);
+            EXPECT_EQ(ReadWholeFile(lookAlike), userFileThere ? "user's" : "");
+        }
+    }
+}
+
+// Only a name the export can write is its own: a stem of the name characters (a number after a
+// hyphen among them), .ppm or .pfm in any case. Names that a double-byte code page, or 1252,
+// can write and the export cannot are the user's.
+TEST(ImportRules, OnlyNamesTheExportWritesAreItsOwn)
+{
+    const struct {
+        const wchar_t* name;
+        bool own;
+    } cases[] = {
+        {L"Sunset.ppm", true},
+        {L"Sunset-99.pfm", true},
+        {L"_NUL.PPM", true},
+        {L"My_Photo_(2)+x.Pfm", true},
+        {L"My Photo.ppm", false},
+        {L"\x00C9t\x00E9.pfm", false},
+        {L"photo.final.ppm", false},
+        {L"\xFF33unset.ppm", false},
+        {L"\x65E5\x672C.ppm", false},
+        {L"Sunset~1.ppm", false},
+        {L".ppm", false},
+        {L"Sunset.ppm.txt", false},
+        {L"Sunset.pgm", false},
+        {L"Sunset.ppm ", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.own, MayBeOwnImage(FILE_ATTRIBUTE_NORMAL, c.name)) << Narrow(c.name, CP_UTF8);
+    }
+    EXPECT_FALSE(MayBeOwnImage(FILE_ATTRIBUTE_DIRECTORY, L"Sunset.ppm"));
+    EXPECT_FALSE(MayBeOwnImage(FILE_ATTRIBUTE_REPARSE_POINT, L"Sunset.ppm"));
+}
+
+// Whatever the document's name, in whatever code page, the names the export gives it and its
+// numbered forms are what the purge and the claim take for its own.
+TEST(ImportRules, EveryNameTheExportGivesIsItsOwn)
+{
+    std::string import = ImportFolder(UseTempFolder("own names"));
+    for (int byte = 1; byte < 256; ++byte) {
+        std::string document = "A" + std::string(1, static_cast<char>(byte)) + "b.psd";
+        for (int16_t depth : {8, 32}) {
+            NamingFixture fixture(document, depth);
+            ASSERT_EQ(kResultOk, BuildOutputPath(&fixture.context)) << byte;
+            std::string numbered;
+            ASSERT_TRUE(NumberedOutputPath(fixture.OutputPath(), 99, numbered));
+            for (const std::string& path : {fixture.OutputPath(), numbered}) {
+                std::string name = path.substr(import.size() + 1);
+                EXPECT_TRUE(MayBeOwnImage(FILE_ATTRIBUTE_ARCHIVE, Widen(name, CP_ACP))) << byte << ": " << name;
+            }
         }
     }
 }

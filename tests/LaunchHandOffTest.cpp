@@ -11,6 +11,7 @@
 #include "ExpectedImage.h"
 #include "SimHost.h"
 #include "StandInEnv.h"
+#include "StringTable.h"
 #include "TestEnv.h"
 #include "Variant.h"
 #include "handoff/HandOffWindow.h"
@@ -138,32 +139,50 @@ TEST_F(LaunchHandOff, NumberedNameKeepsItsNumberWhenCutToThePathLimit)
 }
 
 // The purge of the next export: a file of the window stays whole, older images go, and so does one
-// dated further ahead than the window, which would otherwise stay for ever; a file that is not
-// an image of the plug-in stays, however old.
-TEST_F(LaunchHandOff, NextExportPurgesOnlyFilesOutsideTheHandOffWindow)
+// dated further ahead than the window, which would otherwise stay for ever; a file under a name the
+// export never writes stays, however old and whatever the code page can write. The same in an
+// import folder that is a link to a folder of the user's.
+TEST_F(LaunchHandOff, NextExportPurgesOnlyItsImagesOutsideTheHandOffWindow)
 {
-    CreateDirectoryA(Import().c_str(), nullptr);
+    constexpr int64_t kTwoDays = 2 * 24 * 3600;
     const struct {
-        const char* name;
+        const wchar_t* name;
         int64_t secondsFromNow;
         bool kept;
     } files[] = {
-        {"Older.ppm", -(kHandOffWindowSeconds + 60), false},
-        {"Older notes.txt", -(kHandOffWindowSeconds + 60), true},
-        {"Future.pfm", 3600, false},
-        {"Recent.ppm", -(kHandOffWindowSeconds - 60), true},
-        {"Just written.pfm", 0, true},
+        {L"Older.ppm", -(kHandOffWindowSeconds + 60), false},
+        {L"Older-2.PFM", -kTwoDays, false},
+        {L"Future.pfm", 3600, false},
+        {L"Recent.ppm", -(kHandOffWindowSeconds - 60), true},
+        {L"Just_written.pfm", 0, true},
+        {L"Older notes.txt", -(kHandOffWindowSeconds + 60), true},
+        {L"My Photo.ppm", -kTwoDays, true},
+        {L"\x00C9t\x00E9.pfm", -kTwoDays, true},
+        {L"photo.final.ppm", -kTwoDays, true},
+        {L"\xFF33unset.ppm", -kTwoDays, true},
     };
-    for (const auto& file : files) {
-        WriteWholeFile(Import() + "\\" + file.name, file.name);
-        ASSERT_TRUE(DateLastWrite(Import() + "\\" + file.name, file.secondsFromNow));
+    for (bool redirected : {false, true}) {
+        SCOPED_TRACE(redirected ? "redirected import folder" : "plain import folder");
+        temp = UseTempFolder(redirected ? "hand-off purge redirected" : "hand-off purge plain");
+        std::string folder = Import();
+        if (redirected) {
+            folder = FreshFolder("hand-off purge users folder");
+            ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'"));
+        } else {
+            CreateDirectoryA(folder.c_str(), nullptr);
+        }
+        std::wstring wide(folder.begin(), folder.end());
+        for (const auto& file : files) {
+            ASSERT_TRUE(WriteWholeFile(wide + L"\\" + file.name, "x"));
+            ASSERT_TRUE(DateLastWrite(wide + L"\\" + file.name, file.secondsFromNow));
+        }
+        Handed next = ExportHeld("Next.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
+        for (const auto& file : files) {
+            EXPECT_EQ(ReadWholeFile(wide + L"\\" + file.name), file.kept ? "x" : "") << Narrow(file.name, CP_UTF8);
+            EXPECT_EQ(FileExists(wide + L"\\" + file.name), file.kept) << Narrow(file.name, CP_UTF8);
+        }
+        ExpectOwnImage(next, Import() + "\\Next.ppm");
     }
-    Handed next = ExportHeld("Next.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
-    for (const auto& file : files) {
-        EXPECT_EQ(ReadWholeFile(Import() + "\\" + file.name), file.kept ? file.name : "") << file.name;
-        EXPECT_EQ(FileExists(Import() + "\\" + file.name), file.kept) << file.name;
-    }
-    ExpectOwnImage(next, Import() + "\\Next.ppm");
 }
 
 // A viewer of large images keeps its image mapped: the file can be neither cut nor deleted, long

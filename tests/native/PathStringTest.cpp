@@ -97,6 +97,12 @@ TEST(DoubleBytePaths, DocumentNamesKeepTheCharactersAroundASecondByteOfBackslash
         {{"950", CodePage950()}, "D:\\a.b\\\xB3\x5C" "x.y.psd", "__x_y.ppm"},
         // A single-byte code page keeps treating every backslash byte as a separator.
         {{"1252", SingleByteCodePage()}, "\x95\x5C" "Sunset.psd", "Sunset.ppm"},
+        // The bytes of Straße and COM¹ in 1252; in 950 (and 936) DF 65 and B9 2E are one
+        // character each, and the full stop goes with it.
+        {{"1252", SingleByteCodePage()}, "Stra\xDF" "e.jpg", "Stra_e.ppm"},
+        {{"950", CodePage950()}, "Stra\xDF" "e.jpg", "Stra__.ppm"},
+        {{"1252", SingleByteCodePage()}, "COM\xB9.psd", "COM_.ppm"},
+        {{"950", CodePage950()}, "COM\xB9.psd", "COM__psd.ppm"},
     };
     for (const Case& c : cases) {
         auto field = NameField(c.document);

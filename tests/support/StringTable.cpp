@@ -81,14 +81,14 @@ std::wstring TableText(HMODULE module, UINT number, LANGID language)
     return text;
 }
 
-std::string Narrow(const std::wstring& text, UINT codePage)
+std::string Narrow(const std::wstring& text, UINT codePage, DWORD flags)
 {
     if (text.empty()) {
         return {};
     }
-    int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    int size = WideCharToMultiByte(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), &narrow[0], size, nullptr, nullptr);
+    WideCharToMultiByte(codePage, flags, text.data(), static_cast<int>(text.size()), &narrow[0], size, nullptr, nullptr);
     return narrow;
 }
 

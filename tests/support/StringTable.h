@@ -16,7 +16,7 @@ std::vector<UINT> TableNumbers(HMODULE module, LANGID language);
 bool TableEntry(HMODULE module, UINT number, LANGID language, std::wstring& text);
 std::wstring TableText(HMODULE module, UINT number, LANGID language);
 
-std::string Narrow(const std::wstring& text, UINT codePage);
+std::string Narrow(const std::wstring& text, UINT codePage, DWORD flags = 0);
 std::wstring Widen(const std::string& text, UINT codePage);
 
 #endif

@@ -67,6 +67,23 @@ bool DateOpenFile(HANDLE file, int64_t secondsFromNow)
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// For ANSI and for wide paths alike.
+template <typename Char>
+std::string ReadBytes(const Char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+template <typename Char>
+bool WriteBytes(const Char* path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
 } // namespace
 
 // Drive Z: is the Unix root.
@@ -161,21 +178,32 @@ std::string ImportFolder(const std::string& tempFolder)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return ReadBytes(path.c_str());
 }
 
 void WriteWholeFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteBytes(path.c_str(), bytes);
 }
 
 bool FileExists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string ReadWholeFile(const std::wstring& path)
+{
+    return ReadBytes(path.c_str());
+}
+
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes)
+{
+    return WriteBytes(path.c_str(), bytes);
+}
+
+bool FileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow)

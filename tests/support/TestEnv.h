@@ -27,6 +27,10 @@ std::string ImportFolder(const std::string& tempFolder);
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The same for names that the ANSI calls cannot give.
+std::string ReadWholeFile(const std::wstring& path);
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
+bool FileExists(const std::wstring& path);
 // The names of the files in the folder, in order; sub-folders left out.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 void RemoveTree(const std::string& path);

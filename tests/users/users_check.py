@@ -165,11 +165,13 @@ def read_report(path, seconds):
 
 class Redirect:
     """LumivastImport as a Unix symbolic link, which Wine shows as a reparse point, to a folder of
-    the user's holding notes of theirs, a name that only begins like an image's, two older
+    the user's holding notes of theirs, a name that only begins like an image's, images of the
+    user's under names the export never writes (one the user's code page writes), two older
     exports and a link to a folder with an image of the user's. (Wine shows a link to a file
     as a plain file, and deleting it deletes its target, so there is none here.)"""
-    KEPT = {"notes.txt": b"the user's own notes", "holiday.ppm.txt": b"not an image of ours"}
-    OLD = ("old export.ppm", "old float.pfm")
+    KEPT = {"notes.txt": b"the user's own notes", "holiday.ppm.txt": b"not an image of ours",
+            "My Photo.ppm": b"an image of the user's", "\u0424\u043e\u0442\u043e.ppm": b"an image of the user's"}
+    OLD = ("Old_export.ppm", "old-float-2.pfm")
 
     def __init__(self, prefix, import_folder):
         self.link = import_folder
