@@ -123,8 +123,24 @@ std::string BinFolder()
     return BuildFolder() + "\\bin";
 }
 
+namespace {
+
+// A link goes from the Linux side: Wine's removal of a link to a folder goes through it, emptying
+// the folder it points to, or removing that folder when it is empty.
+void RemoveLink(const std::string& path)
+{
+    RunUnixCommand("rm -f '" + ToUnixPath(path) + "'");
+}
+
+} // namespace
+
 void RemoveTree(const std::string& path)
 {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        RemoveLink(path);
+        return;
+    }
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
@@ -134,7 +150,9 @@ void RemoveTree(const std::string& path)
                 continue;
             }
             std::string child = path + "\\" + name;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+                RemoveLink(child);
+            } else if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 RemoveTree(child);
             } else {
                 SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
