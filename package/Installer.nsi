@@ -36,13 +36,14 @@ ShowUninstDetails show
 !include nsDialogs.nsh
 !include MUI2.nsh
 
-Var HostsIni ; $PLUGINSDIR\hosts.ini: [Hosts] Count, [HostN] Key, Arch, File, Program, Chosen, Created, Control
+Var HostsIni ; $PLUGINSDIR\hosts.ini: [Hosts] Count, [HostN] Key, Arch, File, Program, Chosen, Control
 Var FinishText
 
 !include installer\Machine.nsh
 !include installer\NativeMachine.nsh
 !include installer\Hosts.nsh
 !include installer\HostsPage.nsh
+!include installer\Folders.nsh
 !include installer\Replace.nsh
 !include installer\Record.nsh
 !include installer\FinishText.nsh

@@ -57,5 +57,12 @@ if ! "$root/scripts/zig-mends/check.sh" "$zig"; then
   rm -rf "$zig"
   exit 1
 fi
+# The build's runtime is compiled here, so that its sources' warnings go to this log, not the build's.
+runtime_log=$tools/zig-$version-runtime.log
+if ! LUMIVAST_TOOLCHAIN_ROOT=$tools "$root/scripts/zig-runtime.sh" "$runtime_log"; then
+  cat "$runtime_log" >&2
+  rm -rf "$zig"
+  exit 1
+fi
 stamp >"$zig/lumivast.stamp"
-echo "setup-zig: installed $package@$version with $(ls "$root"/scripts/zig-mends/*.patch | wc -l) mends in $zig"
+echo "setup-zig: installed $package@$version with $(ls "$root"/scripts/zig-mends/*.patch | wc -l) mends in $zig (its runtime's build log: $runtime_log)"

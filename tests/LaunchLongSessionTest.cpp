@@ -71,6 +71,12 @@ const SessionCase kCases[kSettled] = {
     {"gray 16", kModeGray16, 16, 1, 200, 150, kResultLaunch, Settings::NoProgram, -1, -1},
 };
 
+// The failures that come with a message give the host's code for its text buffer.
+int16_t WithTextBuffer(int16_t result)
+{
+    return result == kResultLaunch || result == kResultBadMode ? kResultReportString : result;
+}
+
 // Private memory: the committed private pages of the address space, which is what Windows
 // counts as private bytes; Wine reports no PrivateUsage, so the test walks the space itself.
 size_t PrivateBytes()
@@ -215,7 +221,8 @@ protected:
         host.failCode = kHostError;
         host.SetImage(images[index % kSettled]);
         host.SetDocumentName("Session.psd");
-        ASSERT_EQ(host.Export(), c.result);
+        host.GiveErrorBuffer(); // as the host gives it: a failure prints the module's text
+        ASSERT_EQ(host.Export(), WithTextBuffer(c.result));
         ExpectCleanState(host);
         const std::string& whole = expected[index % kSettled];
         if (c.result == kResultBadMode) {

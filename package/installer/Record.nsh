@@ -1,33 +1,44 @@
-; The installed modules are listed in $INSTDIR\installed-files.ini ([Files] Count, File1, ...):
-; the uninstaller removes these and nothing else. An installation over an earlier one keeps the
-; earlier files that are still there, so that one uninstaller removes them all.
+; The installed modules are listed in $INSTDIR\installed-files.ini ([Files] Count, File1, ...),
+; and the folders made for them ([Folders], Folders.nsh): the uninstaller removes these and
+; nothing else. An installation over an earlier one keeps the earlier entries that are still
+; there, so that one uninstaller removes them all.
 
-; $R2 = module file, added to $PLUGINSDIR\record.ini unless it is there already.
+; $R2 = module file, added to the new record.
 Function AddToRecord
-  ReadINIStr $4 "$PLUGINSDIR\record.ini" Files Count
-  ${For} $5 1 $4
-    ReadINIStr $6 "$PLUGINSDIR\record.ini" Files File$5
-    ${IfThen} $6 == $R2 ${|} Return ${|}
-  ${Next}
-  IntOp $4 $4 + 1
-  WriteINIStr "$PLUGINSDIR\record.ini" Files Count $4
-  WriteINIStr "$PLUGINSDIR\record.ini" Files File$4 $R2
+  StrCpy $R8 Files
+  StrCpy $R9 "$PLUGINSDIR\record.ini"
+  Call AddToList
 FunctionEnd
 
+; $R6 = INI file whose list $R8 (Files or Folders) goes into the new record, the entries that
+; are still there only.
+Function CarryFrom
+  StrCpy $R5 $R8 -1
+  ReadINIStr $7 $R6 $R8 Count
+  ${IfThen} $7 == "" ${|} StrCpy $7 0 ${|}
+  ${For} $8 1 $7
+    ReadINIStr $R2 $R6 $R8 $R5$8
+    ${If} ${FileExists} "$R2"
+      StrCpy $R9 "$PLUGINSDIR\record.ini"
+      Call AddToList
+    ${EndIf}
+  ${Next}
+FunctionEnd
+
+; The folders first, earlier ones before this run's, so that parents come before their children.
 Function WriteRecord
   !insertmacro NewIni "$PLUGINSDIR\record.ini"
+  StrCpy $R8 Folders
+  StrCpy $R6 "$INSTDIR\${RECORD}"
+  Call CarryFrom
+  StrCpy $R6 "$PLUGINSDIR\made.ini"
+  Call CarryFrom
   WriteINIStr "$PLUGINSDIR\record.ini" Files Count 0
   GetFunctionAddress $R1 AddToRecord
   Call ForEachChosen
-  ReadINIStr $7 "$INSTDIR\${RECORD}" Files Count
-  ${If} $7 != ""
-    ${For} $8 1 $7
-      ReadINIStr $R2 "$INSTDIR\${RECORD}" Files File$8
-      ${If} ${FileExists} "$R2"
-        Call AddToRecord
-      ${EndIf}
-    ${Next}
-  ${EndIf}
+  StrCpy $R8 Files
+  StrCpy $R6 "$INSTDIR\${RECORD}"
+  Call CarryFrom
   Delete "$INSTDIR\${RECORD}"
   Rename "$PLUGINSDIR\record.ini" "$INSTDIR\${RECORD}"
 FunctionEnd
@@ -65,8 +76,8 @@ Function WriteUninstallEntry
   SetRegView default
 FunctionEnd
 
-; Removes every recorded module and its Lumivast folder when that is empty then, or nothing
-; when one of them is in use.
+; Removes every recorded module and then the recorded folders that are empty, or nothing when
+; one of the modules is in use.
 Function un.RemoveRecorded
   ReadINIStr $7 "$INSTDIR\${RECORD}" Files Count
   ${IfThen} $7 == "" ${|} StrCpy $7 0 ${|}
@@ -78,7 +89,7 @@ Function un.RemoveRecorded
     ReadINIStr $R2 "$INSTDIR\${RECORD}" Files File$8
     Delete "$R2"
     DetailPrint "$(Removed)"
-    ${GetParent} "$R2" $1
-    RMDir "$1"
   ${Next}
+  StrCpy $R9 "$INSTDIR\${RECORD}"
+  Call un.RemoveFolders
 FunctionEnd

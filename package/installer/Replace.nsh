@@ -40,10 +40,7 @@ FunctionEnd
 
 Function WriteNewModule
   ${GetParent} "$R2" $1
-  ${IfNot} ${FileExists} "$1\*.*"
-    WriteINIStr $HostsIni Host$R3 Created 1
-    CreateDirectory "$1"
-  ${EndIf}
+  Call MakeFolder
   ReadINIStr $2 $HostsIni Host$R3 Arch
   ClearErrors
   ${If} $2 == x64
@@ -58,11 +55,14 @@ FunctionEnd
 
 Function RemoveNewModule
   Delete "$R2.new"
-  ReadINIStr $2 $HostsIni Host$R3 Created
-  ${If} $2 == 1
-    ${GetParent} "$R2" $1
-    RMDir "$1"
-  ${EndIf}
+FunctionEnd
+
+; What a run that stopped wrote: the new modules and the folders made for them.
+Function RemoveNewModules
+  GetFunctionAddress $R1 RemoveNewModule
+  Call ForEachChosen
+  StrCpy $R9 "$PLUGINSDIR\made.ini"
+  Call RemoveFolders
 FunctionEnd
 
 Function WriteNewModules
@@ -71,8 +71,7 @@ Function WriteNewModules
   GetFunctionAddress $R1 WriteNewModule
   Call ForEachChosen
   ${If} $R6 != ""
-    GetFunctionAddress $R1 RemoveNewModule
-    Call ForEachChosen
+    Call RemoveNewModules
     StrCpy $9 $R6
     StrCpy $0 "$(NotWritten)"
     Call Fail
@@ -109,8 +108,7 @@ Function SwapModules
   ${If} $R6 != ""
     GetFunctionAddress $R1 PutOldBack
     Call ForEachChosen
-    GetFunctionAddress $R1 RemoveNewModule
-    Call ForEachChosen
+    Call RemoveNewModules
     StrCpy $9 $R6
     StrCpy $0 "$(InUse)"
     Call Fail

@@ -3,8 +3,9 @@
 
 Each case runs silently in a fresh Wine prefix of its own, all at the same time: two hosts
 registered, one in each registry view; a module held open by another process; an upgrade over
-another version and a second run; the silent uninstall; and installs in other display
-languages. No host on an x64 and on an ARM64 machine, silently and then through the pages. Two
+another version and a second run; the silent uninstall; the folders it makes above the shared
+folder, removed by the uninstaller only when it made them and they are empty; and installs in
+other display languages. No host on an x64 and on an ARM64 machine, silently and then through the pages. Two
 more go through the pages: one for a user whose name the ANSI code page cannot write, one with
 hosts whose programs are of each machine the installer tells apart and others that no module
 fits, after a silent run with only the latter.
@@ -332,12 +333,9 @@ def no_host(case, machine):
                           "the shared folder gets the modules %s, and nothing else changes" % [t for _, t in targets])
     case.expect_entry(case.args.version, [tree for _, tree in targets])
     done = case.prefix.uninstall(UNINSTALLER, "/S")
-    # The folders above Lumivast, which Adobe's hosts read, stay.
-    def ours(files):
-        return {name: data for name, data in files.items() if data is not None or "Lumivast" in name}
-    left = ours(case.prefix.files())
-    case.check.expect("the silent uninstall removes the modules, their folder and itself", done.returncode == 0
-                      and left == ours(before), repr(sorted(set(left) ^ set(ours(before)))))
+    left = case.prefix.files()
+    case.check.expect("the silent uninstall removes the modules, the folders it made for them and itself",
+                      done.returncode == 0 and left == before, repr(sorted(set(left) ^ set(before))))
     case.report_machine(machine)
     done, pages = case.click_through(case.in_language("en_US.UTF-8"))
     case.check.expect("the installation through its pages exits with 0", done.returncode == 0,
@@ -348,6 +346,30 @@ def no_host(case, machine):
         case.check.expect("the %s names the modules of the shared folder and says why" % what,
                           text in page and all(path in page for path, _ in targets), repr(page))
     case.expect_new_files(before, installed(case, targets), "through the pages, the same modules")
+
+
+def shared_folders(case):
+    """The shared folder's parents: of those the installer makes, the uninstaller removes each once
+    it is empty, and keeps the Plug-Ins folder that was there before and a folder holding a file
+    of the user's."""
+    made = ntpath.dirname(ntpath.dirname(SHARED64))
+    os.makedirs(case.prefix.linux(ntpath.dirname(made)))
+    before = case.prefix.files()
+    case.check.expect("a silent installation exits with 0", case.install() == 0)
+    case.check.expect("the installer makes the CC folder below the Plug-Ins folder that was there",
+                      case.prefix.relative(made) in case.prefix.files() and case.prefix.relative(made) not in before)
+    done = case.prefix.uninstall(UNINSTALLER, "/S")
+    left = case.prefix.files()
+    case.check.expect("the uninstall removes the folders it made and keeps the one that was there", done.returncode == 0
+                      and left == before, repr(sorted(set(left) ^ set(before))))
+    case.check.expect("installed again, a silent installation exits with 0", case.install() == 0)
+    notes = made + r"\notes.txt"
+    open(case.prefix.linux(notes), "wb").write(b"the user's own notes")
+    done = case.prefix.uninstall(UNINSTALLER, "/S")
+    left = case.prefix.files()
+    kept = dict(before, **{case.prefix.relative(made): None, case.prefix.relative(notes): b"the user's own notes"})
+    case.check.expect("a folder it made that holds a file of the user's stays, with the file", done.returncode == 0
+                      and left == kept, repr(sorted(set(left) ^ set(kept))))
 
 
 def held_module(case):
@@ -517,7 +539,8 @@ def machines(case):
 
 CASES = {"two-hosts": two_hosts, "no-host": functools.partial(no_host, machine="AMD64"),
          "no-host-arm64": functools.partial(no_host, machine="ARM64"), "held-module": held_module, "upgrade": upgrade,
-         "uninstall": uninstall, "languages": languages, "user-name": user_name, "machines": machines}
+         "uninstall": uninstall, "shared-folders": shared_folders, "languages": languages, "user-name": user_name,
+         "machines": machines}
 # The cases run for a user of their own: a Chinese name, which code page 1252 cannot write.
 CASE_USERS = {"user-name": "王小明"}
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "FailureTrace.h"
 #include "TestEnv.h"
 #include "Variant.h"
 #include "tools/hostkit/ChunkServer.h"
@@ -57,6 +58,7 @@ SimHost::SimHost(const std::string& modulePath)
         throw std::runtime_error("no PluginMain in " + modulePath);
     }
     current = this;
+    TraceFailures(LastCallText);
     SetRecordHost(record, &platform);
     UseSuite(SuiteVariant::Usable);
     record.maxData = 1000000;
@@ -132,10 +134,23 @@ bool SimHost::ErrorBufferUntouchedFrom(size_t first) const
     return true;
 }
 
+std::string SimHost::LastCallText()
+{
+    if (current == nullptr) {
+        return std::string();
+    }
+    const SimHost& host = *current;
+    std::string text = host.record.errorString == nullptr ? "no text buffer given"
+                       : host.errorBuffer[0] == 0xFF      ? "no text"
+                                                          : "\"" + host.ErrorText() + "\"";
+    return "The module's last call left: " + text + "; system error " + std::to_string(host.systemError);
+}
+
 void SimHost::Raw(int16_t selector, void* recordPointer, intptr_t* dataCell, int16_t* result)
 {
     current = this;
     pluginMain(selector, recordPointer, dataCell, result);
+    systemError = GetLastError();
 }
 
 int16_t SimHost::Call(int16_t selector)

@@ -67,6 +67,9 @@ public:
     std::string ErrorText() const;
     // True when no byte from the first on has changed.
     bool ErrorBufferUntouchedFrom(size_t first) const;
+    // The module's text in the buffer and the system error after its last call, of the host
+    // that called it last; printed with every failed expectation.
+    static std::string LastCallText();
 
     int16_t Call(int16_t selector);
     // Prepare, Start and Finish; the first non-zero result, or 0.
@@ -90,6 +93,7 @@ public:
     std::vector<ChunkSeen> requests;
     std::vector<std::pair<int32_t, int32_t>> progress;
     int abortChecks = 0;
+    DWORD systemError = 0; // the thread's last error when the module last returned
 
     // Faults to serve: the request (0-based) at which advanceState fails or the user cancels.
     int failAtRequest = -1;

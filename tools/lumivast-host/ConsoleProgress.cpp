@@ -1,5 +1,7 @@
 #include "tools/lumivast-host/ConsoleProgress.h"
 
+#include <windows.h>
+
 #include <cstdio>
 
 #include "entry/HostApi.h"
@@ -8,18 +10,36 @@ namespace {
 
 constexpr int kCells = 40;
 bool drawn = false;
-int64_t shownPercent = -1;
+int64_t shownStep = -1;
 int32_t lastDone = 0;
 int32_t lastTotal = 0;
+
+// Only a console takes the bar redrawn in place; Wine gives a file, a pipe and /dev/null no
+// console mode.
+bool InPlace()
+{
+    static const bool console = [] {
+        DWORD mode = 0;
+        return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+    }();
+    return console;
+}
 
 int64_t PercentOf(int32_t done, int32_t total)
 {
     return total <= 0 || done <= 0 ? 0 : done >= total ? 100 : int64_t{done} * 100 / total;
 }
 
+// What moves the bar: the percentage on a console, the quarter elsewhere.
+int64_t StepOf(int32_t done, int32_t total)
+{
+    int64_t percent = PercentOf(done, total);
+    return InPlace() ? percent : percent / 25;
+}
+
 void Draw(const std::string& bar)
 {
-    std::fprintf(stderr, "\rProgress  %s", bar.c_str());
+    std::fprintf(stderr, InPlace() ? "\rProgress  %s" : "Progress  %s\n", bar.c_str());
     std::fflush(stderr);
 }
 
@@ -43,15 +63,14 @@ std::string FinalProgress(int32_t done, int32_t total, int16_t result, bool comp
     return FormatProgress(done, total, cells) + (result == kResultCancel ? ", cancelled" : ", stopped by an error");
 }
 
-// Redrawn only when the percentage moves, so that a tall image does not flood a log.
 void ShowProgress(int32_t done, int32_t total)
 {
     lastDone = done;
     lastTotal = total;
-    int64_t percent = PercentOf(done, total);
-    if (percent != shownPercent) {
+    int64_t step = StepOf(done, total);
+    if (step != shownStep) {
         Draw(FormatProgress(done, total, kCells));
-        shownPercent = percent;
+        shownStep = step;
         drawn = true;
     }
 }
@@ -59,8 +78,8 @@ void ShowProgress(int32_t done, int32_t total)
 void EndProgress(int16_t result, bool complete)
 {
     if (drawn) {
-        Draw(FinalProgress(lastDone, lastTotal, result, complete, kCells) + "\n");
+        Draw(FinalProgress(lastDone, lastTotal, result, complete, kCells) + (InPlace() ? "\n" : ""));
         drawn = false;
-        shownPercent = -1;
+        shownStep = -1;
     }
 }

@@ -6,7 +6,8 @@ prefix's profile folder; without it, Start gives -30904 and the module's message
 host prints; an input file that is malformed, truncated or of another format, and
 a module that is not an export module, are refused with one line and nothing is exported; Ctrl+C
 reaches the module as a cancel. The progress bar ends full after the complete export and stays
-where the cancel stopped the other.
+where the cancel stopped the other; it is redrawn in place on a terminal, and is whole lines at
+each quarter in a file or a pipe.
 """
 import os
 import pwd
@@ -15,6 +16,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import numpy as np
@@ -91,6 +93,54 @@ def check_complete_export(check, args, work, app_folder):
     preview = os.path.join(app_folder, "launch-preview.png")
     check.expect("the application writes a PNG preview",
                  os.path.exists(preview) and open(preview, "rb").read(8) == b"\x89PNG\r\n\x1a\n")
+
+
+def progress_on(command, stream):
+    """The host's error stream when it is the given kind: a pipe, a file or a terminal."""
+    env = dict(os.environ, **WINE_ENV)
+    if stream == "pipe":
+        return subprocess.run(command, capture_output=True, timeout=120, env=env).stderr
+    if stream == "file":
+        with tempfile.TemporaryFile() as f:
+            subprocess.run(command, stdout=subprocess.DEVNULL, stderr=f, timeout=120, env=env)
+            f.seek(0)
+            return f.read()
+    master, slave = os.openpty()
+    host = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=slave, env=env)
+    os.close(slave)
+    seen = b""
+    # Read while the host writes, so that a full terminal never holds it; EIO once it has ended.
+    while True:
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        seen += chunk
+    host.wait(timeout=120)
+    os.close(master)
+    return seen
+
+
+def check_progress_streams(check, args, work):
+    """Eight rows: on a terminal, a redraw at every percentage; elsewhere a line at each quarter."""
+    image = os.path.join(work, "eight.pgm")
+    write_pnm(image, np.zeros((8, 5, 1), dtype=np.int64), 255)
+    temp = os.path.join(work, "temp-progress")
+    os.makedirs(temp)
+    command = host_command(args.runner, args.bin, args.module, image, "--temp", windows_path(temp))
+    for stream in ("pipe", "file"):
+        text = progress_on(command, stream).decode().replace("\r\n", "\n")
+        percents = re.findall(r"^Progress  \[[#-]+\] (\d+)% \(\d of 8\)$", text, re.M)
+        check.expect("in a %s the bar is a line at each quarter" % stream,
+                     "\r" not in text and percents == ["0", "25", "50", "75", "100"], repr(text))
+    # Wine's console draws each character with escape sequences of its own.
+    text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", progress_on(command, "terminal").decode())
+    redraws = re.findall(r"\r(?!\n)", text)
+    check.expect("on a terminal the bar is redrawn in place",
+                 len(redraws) >= 8 and re.search(r"100% \(8 of 8\)\s*$", text), repr(text))
+    shutil.rmtree(temp)
 
 
 def check_missing_settings(check, args, work):
@@ -234,6 +284,7 @@ def main():
     check = Check()
     check_complete_export(check, args, args.work, app_folder)
     check_missing_settings(check, args, args.work)
+    check_progress_streams(check, args, args.work)
     check_output_of_this_export(check, args, args.work)
     check_refused_images(check, args, args.work)
     check_refused_modules(check, args, args.work)
