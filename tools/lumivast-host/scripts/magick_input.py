@@ -21,7 +21,9 @@ def magick(arguments, what, strict=True):
                           capture_output=True)
     if done.returncode != 0:
         lines = done.stderr.decode(errors="replace").strip().splitlines() or ["ImageMagick failed"]
-        raise InputError("%s: %s" % (what, lines[0].split(": ", 1)[-1]))
+        # Its words without the name it was given, which is our link, not the user's file.
+        reason = lines[0].split(": ", 1)[-1].split(" `", 1)[0]
+        raise InputError("%s: %s" % (what, reason))
     return done.stdout
 
 
