@@ -67,22 +67,21 @@ OutputClaim ClaimOutputFile(int32_t& descriptor, const PathString& path)
     if (outcome == Claim::Taken || outcome == Claim::Failed) {
         return first;
     }
-    OutputClaim held = first;
-    bool anyHeld = outcome == Claim::Held;
+    OutputClaim held = first; // the first name that another program holds, once one does
+    held.fault = outcome == Claim::Held ? ClaimHeld : ClaimFailed;
     OutputClaim numbered;
     for (unsigned number = 2; number <= kLastNumber && NumberedOutputPath(path, number, numbered.path); ++number) {
         outcome = ClaimName(descriptor, numbered);
         if (outcome == Claim::Taken) {
             return numbered;
         }
-        if (outcome == Claim::Held && !anyHeld) {
+        if (outcome == Claim::Held && held.fault != ClaimHeld) {
             held = numbered;
-            anyHeld = true;
+            held.fault = ClaimHeld;
         }
     }
     // Another program holds a name only when one does; else waiting would not help.
-    if (anyHeld) {
-        held.fault = ClaimHeld;
+    if (held.fault == ClaimHeld) {
         return held;
     }
     first.fault = ClaimNamesKept;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "handoff/HandOffWindow.h"
+#include "handoff/OutputName.h"
 #include "handoff/PathString.h"
 
 namespace {
@@ -21,8 +22,6 @@ bool SameName(const std::wstring& one, const std::wstring& other)
     return CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(),
                                 static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
 }
-
-constexpr size_t kExtensionLength = 4; // ".ppm" or ".pfm"
 
 bool HasImageExtension(const std::wstring& name)
 {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr size_t kExtensionLength = 4; // ".ppm" or ".pfm"
 constexpr size_t kMaxPathLength = kPathBufferSize - 1;
 
 PathString DocumentName(const unsigned char* filename)

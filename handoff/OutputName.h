@@ -2,9 +2,13 @@
 #ifndef LUMIVAST_OUTPUT_NAME_H
 #define LUMIVAST_OUTPUT_NAME_H
 
+#include <cstddef>
+
 #include "entry/HostApi.h"
 #include "export/ImageKind.h"
 #include "handoff/PathString.h"
+
+constexpr size_t kExtensionLength = 4; // ".ppm" or ".pfm", the end of every output name
 
 // The name for the record's filename field (a length byte, then up to 255 characters) in the
 // given output format; empty when they give no name. The name of a device gets an underscore

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr size_t kFieldSize = sizeof(ExportRecord::filename);
-constexpr size_t kExtensionLength = 4;
 
 bool EndsWith(const PathString& text, const char* tail)
 {

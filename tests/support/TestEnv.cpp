@@ -84,6 +84,13 @@ bool WriteBytes(const Char* path, const std::string& bytes)
     return static_cast<bool>(file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
 }
 
+// A link goes from the Linux side: Wine's removal of a link to a folder goes through it, emptying
+// the folder it points to, or removing that folder when it is empty.
+void RemoveLink(const std::string& path)
+{
+    RunUnixCommand("rm -f '" + ToUnixPath(path) + "'");
+}
+
 } // namespace
 
 // Drive Z: is the Unix root.
@@ -122,17 +129,6 @@ std::string BinFolder()
 {
     return BuildFolder() + "\\bin";
 }
-
-namespace {
-
-// A link goes from the Linux side: Wine's removal of a link to a folder goes through it, emptying
-// the folder it points to, or removing that folder when it is empty.
-void RemoveLink(const std::string& path)
-{
-    RunUnixCommand("rm -f '" + ToUnixPath(path) + "'");
-}
-
-} // namespace
 
 void RemoveTree(const std::string& path)
 {
