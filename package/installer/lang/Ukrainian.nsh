@@ -23,7 +23,7 @@ LangString FinishTitle ${L} "Плагін встановлено"
 LangString InstalledAs ${L} "Плагін встановлено у файли:"
 LangString NoHostFinish ${L} "На цьому комп'ютері не зареєстровано жодного Photoshop, тому 64-розрядний модуль поміщено в спільну папку плагінів, яку читають поточні 64-розрядні версії Photoshop."
 LangString NoHostFinishArm64 ${L} "На цьому комп'ютері з процесором ARM64 не зареєстровано жодного Photoshop, тому 64-розрядний модуль і модуль ARM64 поміщено поруч у спільну папку плагінів, яку читають поточні версії Photoshop: Photoshop для ARM64 завантажує модуль ARM64, а 64-розрядний Photoshop в режимі емуляції — 64-розрядний модуль."
-LangString SettingsMissing ${L} "Lumivast $1 не встановлено для вас: немає файлу $PROFILE\Lumivast $1\Plugin.ini. Доки ви не встановите Lumivast $1, експорт через його плагін закінчуватиметься повідомленням, що Lumivast $1 не знайдено (помилка -30901)."
+LangString SettingsMissing ${L} "Lumivast $1 не встановлено для вас (немає $PROFILE\Lumivast $1\Plugin.ini): доки його не встановлено, експорт через цей плагін закінчується повідомленням, що Lumivast $1 не знайдено (помилка -30901)."
 LangString BothCommands ${L} "Lumivast 4... (у 32-розрядному Photoshop — Lumivast 3...)"
 LangString StartPhotoshop ${L} "Запустіть Photoshop і виберіть Файл > Експортувати > $1."
 
