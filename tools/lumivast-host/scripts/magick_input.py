@@ -1,6 +1,7 @@
 """PNG, JPEG and Photoshop documents through ImageMagick, which reads their samples at 8 and 16
 bits exactly and a document's flattened image as its first frame; Pillow tells an animated PNG
 and gives the colour indices of an indexed image."""
+import os
 import subprocess
 
 import numpy as np
@@ -13,12 +14,15 @@ PNG_FIELDS = "|%[png:IHDR.color-type-orig]|%[png:IHDR.bit-depth-orig]"
 # ImageMagick's colour spaces and the host's colour models, with the raw stream that carries them.
 MODELS = {"sRGB": ("RGB", 3, "rgba"), "RGB": ("RGB", 3, "rgba"), "Gray": ("GRAYSCALE", 1, "rgba"),
           "LinearGray": ("GRAYSCALE", 1, "rgba"), "CMYK": ("CMYK", 4, "cmyka"), "Lab": ("LAB", 3, "rgba")}
+# ImageMagick matches its format names by the letter case of the user's locale: in a Turkish one,
+# where I and i are no pair, it knows neither TIFF nor INFO and prints nothing.
+MAGICK_ENV = dict(os.environ, LC_ALL="C.UTF-8")
 
 
 def magick(arguments, what, strict=True):
     """ImageMagick's output; with strict, a warning (a truncated file's) fails it too."""
     done = subprocess.run(["/usr/bin/convert", *(["-regard-warnings"] if strict else []), *arguments],
-                          capture_output=True)
+                          capture_output=True, env=MAGICK_ENV)
     if done.returncode != 0:
         lines = done.stderr.decode(errors="replace").strip().splitlines() or ["ImageMagick failed"]
         # Its words without the name it was given, which is our link, not the user's file.

@@ -16,6 +16,7 @@ import numpy as np
 import tifffile
 from PIL import Image
 
+from magick_input import MAGICK_ENV
 from netpbm_files import read_export
 from reader_check import colour_of, export_image, sixteen_bit_export
 from wine_host import check_arguments, host_command, require_prefix, run_host, selector_meanings, selector_results
@@ -32,7 +33,7 @@ def ints(channels, top):
 def magick(samples, stream, path, *options):
     """An image that ImageMagick writes from raw samples (16 bits, most significant byte first)."""
     subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (WIDTH, HEIGHT), "-depth", "16", "-endian", "MSB",
-                    stream + ":-", *options, path], input=samples.astype(">u2").tobytes(), check=True)
+                    stream + ":-", *options, path], input=samples.astype(">u2").tobytes(), check=True, env=MAGICK_ENV)
 
 
 def tiff(path, samples, **options):
