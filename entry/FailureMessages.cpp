@@ -5,6 +5,7 @@
 #include "entry/Error.h"
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
+#include "handoff/HandOffWindow.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -28,6 +29,12 @@ bool TooFewChannels(const ExportRecord* record)
     ExportRecord full = *record;
     full.planes = 3;
     return GetImageKind(&full) != kKindNone;
+}
+
+// The hand-off window in whole minutes, as the texts count it.
+FailureValue WindowMinutesValue()
+{
+    return NumberValue(static_cast<int32_t>(kHandOffWindowSeconds / 60));
 }
 
 bool IsMissingFile(uint32_t error)
@@ -81,9 +88,17 @@ FailureMessage ClaimFailureMessage(const OutputClaim& claim)
     switch (claim.fault) {
     case ClaimHeld:
         return {LUMIVAST_TEXT_OPEN_HELD, {PathValue(claim.path), SystemErrorValue(claim.error)}};
-    case ClaimNamesKept: {
+    case ClaimNamesKept:
+    case ClaimNamesRecent: {
         size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
-        return {LUMIVAST_TEXT_NAMES_KEPT, {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
+        uint32_t text = claim.fault == ClaimNamesRecent ? LUMIVAST_TEXT_NAMES_RECENT : LUMIVAST_TEXT_NAMES_KEPT;
+        FailureMessage message{text,
+                               {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1)),
+                                NumberValue(static_cast<int32_t>(claim.lastTried))}};
+        if (claim.fault == ClaimNamesRecent) {
+            message.values.push_back(WindowMinutesValue());
+        }
+        return message;
     }
     default:
         return {LUMIVAST_TEXT_OPEN_FAILED, {PathValue(claim.path), SystemErrorValue(claim.error)}};
@@ -98,10 +113,20 @@ FailureMessage NoFileNameMessage(const ExportRecord* record)
 
 // A write that the system takes only in part reports no error of its own; what it could not
 // take did not fit on the disk.
-FailureMessage WriteFailureMessage(const PathString& path, uint32_t error)
+FailureMessage WriteFailureMessage(const PathString& path, uint32_t error, bool deleted)
 {
     uint32_t reason = error == ERROR_SUCCESS ? ERROR_DISK_FULL : error;
-    return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
+    if (deleted) {
+        return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
+    }
+    return {LUMIVAST_TEXT_WRITE_FAILED_KEPT, {PathValue(path), SystemErrorValue(reason), WindowMinutesValue()}};
+}
+
+FailureMessage CloseFailureMessage(const PathString& path, uint32_t error, bool deleted)
+{
+    uint32_t reason = error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
+    uint32_t text = deleted ? LUMIVAST_TEXT_CLOSE_FAILED : LUMIVAST_TEXT_CLOSE_FAILED_KEPT;
+    return {text, {PathValue(path), SystemErrorValue(reason)}};
 }
 
 FailureMessage ImportFailureMessage(const ImportFailure& failure)

@@ -185,7 +185,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
         {"just_written.pfm", 0},
     };
     for (const auto& file : files) {
-        WriteWholeFile(import + "\\" + file.name, "x");
+        WriteWholeFile(import + "\\" + file.name, OwnImageBytes());
         ASSERT_TRUE(DateLastWrite(import + "\\" + file.name, file.secondsFromNow)) << file.name;
     }
 
@@ -202,7 +202,7 @@ TEST(ImportFolder, RedirectedFolderLosesOnlyTheOlderImagesAndIsWrittenThrough)
     std::string temp = UseTempFolder("redirect");
     std::string target = FreshFolder("redirect-target");
     for (const char* name : {"notes.txt", "old.ppm", "old.pfm", "recent.ppm"}) {
-        WriteWholeFile(target + "\\" + name, "x");
+        WriteWholeFile(target + "\\" + name, OwnImageBytes());
     }
     for (const char* name : {"notes.txt", "old.ppm", "old.pfm"}) {
         ASSERT_TRUE(DateLastWrite(target + "\\" + name, -(kHandOffWindowSeconds + 60)));

@@ -106,14 +106,14 @@ TEST(ImportRules, ATimeWithinTheWindowOnEitherSideIsRecent)
             SCOPED_TRACE(std::string(c.name) + (purge ? ", purge and claim" : ", claim alone"));
             std::string import = ImportFolder(UseTempFolder("times " + std::to_string(++number)));
             CreateDirectoryA(import.c_str(), nullptr);
-            WriteDated(import + "\\Sunset.ppm", "earlier", c.secondsFromNow);
-            WriteDated(import + "\\Other.pfm", "other", c.secondsFromNow);
+            WriteDated(import + "\\Sunset.ppm", OwnImageBytes(), c.secondsFromNow);
+            WriteDated(import + "\\Other.pfm", OwnImageBytes(), c.secondsFromNow);
             CoreExport exported;
             ASSERT_EQ(kResultOk, exported.Run(import, purge));
             EXPECT_EQ(exported.Path(), import + (c.recent ? "\\Sunset-2.ppm" : "\\Sunset.ppm"));
             EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
             if (c.recent) {
-                EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), "earlier");
+                EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), OwnImageBytes());
             }
             if (purge) {
                 EXPECT_EQ(FileExists(import + "\\Other.pfm"), c.recent);
@@ -258,19 +258,20 @@ TEST(ImportRules, EveryNameTheExportGivesIsItsOwn)
 TEST(ImportRules, PurgeDeletesOnlyTheFileItLookedAt)
 {
     std::string folder = FreshFolder("race");
-    WriteDated(folder + "\\Sunset.ppm", "old image", kOld);
+    WriteDated(folder + "\\Sunset.ppm", OwnImageBytes(), kOld);
     ImportFolderIdentity identity;
     ASSERT_TRUE(IdentifyImportFolder(Wide(folder), identity));
     std::vector<std::wstring> names = ListImageNames(identity);
     ASSERT_EQ(names, std::vector<std::wstring>{L"Sunset.ppm"});
 
+    const std::string newImage = "P6\n2\n1\n65535\n" + std::string(12, '\x01');
     ASSERT_TRUE(DeleteFileA((folder + "\\Sunset.ppm").c_str()));
-    WriteWholeFile(folder + "\\Sunset.ppm", kNewImage);
-    EXPECT_EQ(DeleteOldImage(identity, names[0]), static_cast<uint32_t>(ERROR_FILE_EXISTS));
-    EXPECT_EQ(ReadWholeFile(folder + "\\Sunset.ppm"), kNewImage);
+    WriteWholeFile(folder + "\\Sunset.ppm", newImage);
+    EXPECT_EQ(DeleteOldImage(identity, names[0]).fate, EEntryFate::Recent);
+    EXPECT_EQ(ReadWholeFile(folder + "\\Sunset.ppm"), newImage);
 
     ASSERT_TRUE(DateLastWrite(folder + "\\Sunset.ppm", kOld));
-    EXPECT_EQ(DeleteOldImage(identity, names[0]), static_cast<uint32_t>(ERROR_SUCCESS));
+    EXPECT_EQ(DeleteOldImage(identity, names[0]).fate, EEntryFate::Deleted);
     EXPECT_FALSE(FileExists(folder + "\\Sunset.ppm"));
 }
 

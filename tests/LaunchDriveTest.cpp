@@ -70,7 +70,7 @@ TEST_F(LaunchDrive, ImportFolderLinkedToADrivesRootIsPurged)
     std::string import = ImportFolder(UseTempFolder("scratch temp"));
     std::string disk = FreshFolder("scratch disk");
     for (const char* name : {"Scratch.ppm", "Other.pfm", "notes.txt"}) {
-        WriteWholeFile(disk + "\\" + name, "earlier");
+        WriteWholeFile(disk + "\\" + name, OwnImageBytes());
         ASSERT_TRUE(DateLastWrite(disk + "\\" + name, kTwoDaysAgo)) << name;
     }
     DriveLetter drive('S', disk);
@@ -82,5 +82,5 @@ TEST_F(LaunchDrive, ImportFolderLinkedToADrivesRootIsPurged)
     ExpectHandedOff(import + "\\Scratch.ppm");
     EXPECT_THAT(ListFiles(disk), testing::UnorderedElementsAre("Scratch.ppm", "notes.txt"));
     EXPECT_EQ(ReadWholeFile(disk + "\\Scratch.ppm"), ExpectedFile(host.image));
-    EXPECT_EQ(ReadWholeFile(disk + "\\notes.txt"), "earlier");
+    EXPECT_EQ(ReadWholeFile(disk + "\\notes.txt"), OwnImageBytes());
 }

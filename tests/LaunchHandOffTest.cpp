@@ -173,12 +173,13 @@ TEST_F(LaunchHandOff, NextExportPurgesOnlyItsImagesOutsideTheHandOffWindow)
         }
         std::wstring wide(folder.begin(), folder.end());
         for (const auto& file : files) {
-            ASSERT_TRUE(WriteWholeFile(wide + L"\\" + file.name, "x"));
+            ASSERT_TRUE(WriteWholeFile(wide + L"\\" + file.name, OwnImageBytes()));
             ASSERT_TRUE(DateLastWrite(wide + L"\\" + file.name, file.secondsFromNow));
         }
         Handed next = ExportHeld("Next.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
         for (const auto& file : files) {
-            EXPECT_EQ(ReadWholeFile(wide + L"\\" + file.name), file.kept ? "x" : "") << Narrow(file.name, CP_UTF8);
+            EXPECT_EQ(ReadWholeFile(wide + L"\\" + file.name), file.kept ? OwnImageBytes() : "")
+                << Narrow(file.name, CP_UTF8);
             EXPECT_EQ(FileExists(wide + L"\\" + file.name), file.kept) << Narrow(file.name, CP_UTF8);
         }
         ExpectOwnImage(next, Import() + "\\Next.ppm");

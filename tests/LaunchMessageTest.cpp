@@ -148,6 +148,13 @@ public:
                "Removing them lets the export go on.";
     }
 
+    std::string Recent() const
+    {
+        return kProduct + " could not export the image: in " + Import() +
+               ", Sunset.ppm and its numbered names up to -99 are all taken, some by images exported in the last 10 "
+               "minutes. The next export after that removes those; you can also delete them now.";
+    }
+
     // Sunset.ppm and Sunset-2.ppm to Sunset-99.ppm.
     std::vector<std::string> EveryName() const
     {
@@ -163,7 +170,7 @@ public:
     {
         CreateDirectoryA(Import().c_str(), nullptr);
         for (const std::string& image : EveryName()) {
-            WriteWholeFile(image, "earlier");
+            WriteWholeFile(image, OwnImageBytes());
             EXPECT_TRUE(DateLastWrite(image, -2 * 24 * 3600)) << image;
             EXPECT_TRUE(SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_READONLY)) << image;
         }
@@ -282,7 +289,7 @@ std::vector<MessageCase> MessageCases()
              CreateDirectoryA(f.Image().c_str(), nullptr);
              TakeNumberedNames(f.Import(), "Sunset", ".ppm");
          },
-         [](LaunchMessage& f) { return f.Kept(); },
+         [](LaunchMessage& f) { return f.Recent(); },
          nullptr},
         // Old images, each marked read-only: nothing holds them, and waiting would not help.
         {"EveryNameAReadOnlyImage", kResultOpen, [](LaunchMessage& f) { f.MakeReadOnlyImages(); },

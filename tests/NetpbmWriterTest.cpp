@@ -86,7 +86,7 @@ TEST_F(NetpbmWriter, OpenReplacesAClosedFileOnlyOutsideTheHandOffWindow)
         SCOPED_TRACE(c.name);
         SetPath(path);
         DeleteFileA((folder + "\\out-2.ppm").c_str());
-        WriteWholeFile(path, "an earlier export's much longer content");
+        WriteWholeFile(path, OwnImageBytes());
         ASSERT_TRUE(DateLastWrite(path, -c.age));
         ASSERT_EQ(OpenOutputFile(&context), 0);
         EXPECT_EQ(FileLength(context.fileDescriptor), 0u);
@@ -96,7 +96,7 @@ TEST_F(NetpbmWriter, OpenReplacesAClosedFileOnlyOutsideTheHandOffWindow)
         EXPECT_EQ(context.outputPath, taken);
         EXPECT_EQ(ReadWholeFile(taken), "new");
         if (!c.replaced) {
-            EXPECT_EQ(ReadWholeFile(path), "an earlier export's much longer content");
+            EXPECT_EQ(ReadWholeFile(path), OwnImageBytes());
         }
     }
 }
