@@ -151,8 +151,8 @@ public:
     std::string Recent() const
     {
         return kProduct + " could not export the image: in " + Import() +
-               ", Sunset.ppm and its numbered names up to -99 are all taken, some by images exported in the last 10 "
-               "minutes. The next export after that removes those; you can also delete them now.";
+               ", Sunset.ppm and its numbered names up to -99 are taken, some by images of the last 10 minutes: a "
+               "later export removes them, or delete them now.";
     }
 
     // Sunset.ppm and Sunset-2.ppm to Sunset-99.ppm.
@@ -180,7 +180,7 @@ public:
     void ExpectReadOnlyImagesUnchanged() const
     {
         for (const std::string& image : EveryName()) {
-            EXPECT_EQ(ReadWholeFile(image), "earlier") << image;
+            EXPECT_EQ(ReadWholeFile(image), OwnImageBytes()) << image;
             EXPECT_NE(GetFileAttributesA(image.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << image;
         }
     }
