@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExpectedImage.h"
+#include "OtherWriters.h"
 #include "SimHost.h"
 #include "StandInEnv.h"
 #include "StringTable.h"
@@ -183,6 +184,35 @@ TEST_F(LaunchHandOff, NextExportPurgesOnlyItsImagesOutsideTheHandOffWindow)
             EXPECT_EQ(FileExists(wide + L"\\" + file.name), file.kept) << Narrow(file.name, CP_UTF8);
         }
         ExpectOwnImage(next, Import() + "\\Next.ppm");
+    }
+}
+
+// Other programs write .ppm and .pfm files under names the export gives too; only what holds the
+// export's own header, and no more than it promises, goes, cut short or whole. A name of another's
+// stays its, and the export of that name takes the next number. Plain and redirected alike.
+TEST_F(LaunchHandOff, FilesOfOtherWritersStayUnderTheExportsNames)
+{
+    constexpr int64_t kTwoDays = 2 * 24 * 3600;
+    for (bool redirected : {false, true}) {
+        SCOPED_TRACE(redirected ? "redirected import folder" : "plain import folder");
+        temp = UseTempFolder(redirected ? "other writers redirected" : "other writers plain");
+        std::string folder = Import();
+        if (redirected) {
+            folder = FreshFolder("other writers users folder");
+            ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'"));
+        } else {
+            CreateDirectoryA(folder.c_str(), nullptr);
+        }
+        for (const FolderFile& file : OtherWritersAndCutShortImages()) {
+            WriteWholeFile(folder + "\\" + file.name, file.bytes);
+            ASSERT_TRUE(DateLastWrite(folder + "\\" + file.name, -kTwoDays));
+        }
+        Handed next = ExportHeld("IMG_0001.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
+        for (const FolderFile& file : OtherWritersAndCutShortImages()) {
+            EXPECT_EQ(FileExists(folder + "\\" + file.name), !file.own) << file.name;
+            EXPECT_EQ(ReadWholeFile(folder + "\\" + file.name), file.own ? "" : file.bytes) << file.name;
+        }
+        ExpectOwnImage(next, Import() + "\\IMG_0001-2.ppm");
     }
 }
 
