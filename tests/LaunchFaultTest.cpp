@@ -86,7 +86,7 @@ public:
     void TakeEveryName()
     {
         CreateDirectoryA(Import().c_str(), nullptr);
-        WriteWholeFile(Output(), "held");
+        WriteWholeFile(Output(), OwnImageBytes());
         TakeNumberedNames(Import(), "Sunset", ".ppm");
         holder = HoldFile(Output(), kHoldEvent);
         EXPECT_NE(holder.process, nullptr);
@@ -95,7 +95,7 @@ public:
     void ReleaseOutput()
     {
         EXPECT_TRUE(ReleaseFile(holder));
-        EXPECT_EQ(ReadWholeFile(Output()), "held");
+        EXPECT_EQ(ReadWholeFile(Output()), OwnImageBytes());
     }
 
     // Once the fault is gone: the test can take the output file with share mode 0.
