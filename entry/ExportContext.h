@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "entry/HostApi.h"
-#include "handoff/FileSystem.h"
+#include "handoff/FileId.h"
 
 class IConvertBuffer;
 

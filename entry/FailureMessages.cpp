@@ -70,6 +70,25 @@ FailureMessage SettingsMessage(ELaunchFault fault, const LaunchFailure& failure,
     return {0, {}};
 }
 
+// The folder, the name and, when numbered forms of it were tried, the highest of them; then the
+// window of the recent images among them.
+FailureMessage NamesTakenMessage(const OutputClaim& claim)
+{
+    bool recent = claim.fault == ClaimNamesRecent;
+    bool numbered = claim.lastTried > 1;
+    size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
+    FailureMessage message{numbered ? (recent ? LUMIVAST_TEXT_NAMES_RECENT : LUMIVAST_TEXT_NAMES_KEPT)
+                                    : (recent ? LUMIVAST_TEXT_NAME_RECENT : LUMIVAST_TEXT_NAME_KEPT),
+                           {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
+    if (numbered) {
+        message.values.push_back(NumberValue(static_cast<int32_t>(claim.lastTried)));
+    }
+    if (recent) {
+        message.values.push_back(WindowMinutesValue());
+    }
+    return message;
+}
+
 } // namespace
 
 FailureMessage BadImageMessage(const ExportRecord* record)
@@ -89,17 +108,8 @@ FailureMessage ClaimFailureMessage(const OutputClaim& claim)
     case ClaimHeld:
         return {LUMIVAST_TEXT_OPEN_HELD, {PathValue(claim.path), SystemErrorValue(claim.error)}};
     case ClaimNamesKept:
-    case ClaimNamesRecent: {
-        size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
-        uint32_t text = claim.fault == ClaimNamesRecent ? LUMIVAST_TEXT_NAMES_RECENT : LUMIVAST_TEXT_NAMES_KEPT;
-        FailureMessage message{text,
-                               {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1)),
-                                NumberValue(static_cast<int32_t>(claim.lastTried))}};
-        if (claim.fault == ClaimNamesRecent) {
-            message.values.push_back(WindowMinutesValue());
-        }
-        return message;
-    }
+    case ClaimNamesRecent:
+        return NamesTakenMessage(claim);
     default:
         return {LUMIVAST_TEXT_OPEN_FAILED, {PathValue(claim.path), SystemErrorValue(claim.error)}};
     }

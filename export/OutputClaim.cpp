@@ -8,6 +8,7 @@
 
 #include "export/FileDescriptor.h"
 #include "handoff/AnsiText.h"
+#include "handoff/FileSystem.h"
 #include "handoff/ImportRules.h"
 #include "handoff/OutputName.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "handoff/FileSystem.h"
+#include "handoff/FileId.h"
 #include "handoff/PathString.h"
 
 // Why no name was taken.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "handoff/FileId.h"
 #include "handoff/ImportRules.h"
 #include "handoff/PathString.h"
 #include "handoff/TempFolder.h"
@@ -38,12 +39,6 @@ EntryOutcome DeleteOldImage(const ImportFolderIdentity& folder, const std::wstri
 bool MarkForDeletion(void* file);
 bool MarkForPosixDeletion(void* file);
 bool MarkForPendingDeletion(void* file);
-
-// Which file a handle has open: its volume and its number there.
-struct FileId {
-    uint32_t volume = 0;
-    uint64_t index = 0;
-};
 
 bool ReadFileId(void* file, FileId& id);
 // Deletes the file under the path when it is still the one of the ID; false when it stays.

@@ -42,16 +42,9 @@ bool IsExportStem(const std::wstring& stem)
                        [](wchar_t character) { return character < 0x80 && IsNameChar(static_cast<char>(character)); });
 }
 
-using NameBuffer = std::vector<char>;
-
-NameBuffer MakeNameBuffer()
-{
-    return NameBuffer(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t));
-}
-
 // The path the handle was reached by, from the volume's root. A link that the system followed
 // (Wine follows a Unix link even when told not to) names its target here.
-bool ReachedPath(HANDLE handle, NameBuffer& buffer, std::wstring& path)
+bool ReachedPath(HANDLE handle, std::vector<char>& buffer, std::wstring& path)
 {
     if (!GetFileInformationByHandleEx(handle, FileNameInfo, buffer.data(), static_cast<DWORD>(buffer.size()))) {
         return false;
@@ -73,10 +66,9 @@ std::wstring EntryPrefix(const std::wstring& reachedFolder)
 bool NameInFolder(HANDLE entry, uint32_t volume, const ImportFolderIdentity& folder, const std::wstring& name,
                   std::wstring& own)
 {
-    NameBuffer buffer = MakeNameBuffer();
     std::wstring reached;
     std::wstring prefix = EntryPrefix(folder.reached);
-    if (volume != folder.volume || !ReachedPath(entry, buffer, reached) || !SameName(reached, prefix + name)) {
+    if (volume != folder.volume || !ReachedPath(entry, folder.nameRoom, reached) || !SameName(reached, prefix + name)) {
         return false;
     }
     own = reached.substr(prefix.size());
@@ -145,7 +137,7 @@ bool IsTakenAtCreation(const std::wstring& path, uint32_t error)
 
 bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder)
 {
-    NameBuffer buffer = MakeNameBuffer();
+    folder.nameRoom.assign(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t), 0);
     folder.path = path;
     CScopedHandle handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -154,7 +146,7 @@ bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info;
-    bool known = GetFileInformationByHandle(handle.Get(), &info) && ReachedPath(handle.Get(), buffer, folder.reached);
+    bool known = GetFileInformationByHandle(handle.Get(), &info) && ReachedPath(handle.Get(), folder.nameRoom, folder.reached);
     folder.volume = known ? info.dwVolumeSerialNumber : 0;
     return known;
 }

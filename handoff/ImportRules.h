@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Write times and now as UTC file times: 100-ns units since 1601.
 int64_t UtcNow();
@@ -31,6 +32,9 @@ struct ImportFolderIdentity {
     std::wstring path;     // the folder as it is opened, without a trailing backslash
     std::wstring reached;  // the folder's own name as its handle gives it
     uint32_t volume = 0;
+    // Room for the name a handle gives, made before the folder is opened and used for each entry
+    // in turn, so that no entry's handle is open while it is made.
+    mutable std::vector<char> nameRoom;
 };
 
 bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder);

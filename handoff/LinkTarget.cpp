@@ -53,21 +53,6 @@ std::wstring UserFormOfSubstitute(const std::wstring& name)
     return name;
 }
 
-// A volume's first drive letter or folder it is mounted at, when it has one.
-void PreferVolumePath(std::wstring& target)
-{
-    if (!StartsWith(target, L"\\\\?\\Volume{")) {
-        return;
-    }
-    std::wstring volume = target.back() == L'\\' ? target : target + L"\\";
-    std::vector<wchar_t> paths(MAX_PATH + 1);
-    DWORD length = 0;
-    if (GetVolumePathNamesForVolumeNameW(volume.c_str(), paths.data(), static_cast<DWORD>(paths.size()), &length) &&
-        paths[0] != L'\0') {
-        target = paths.data();
-    }
-}
-
 } // namespace
 
 bool LinkTargetFromReparseData(const void* data, size_t size, std::wstring& target)
@@ -111,6 +96,23 @@ bool ReadLinkTarget(const std::wstring& path, std::wstring& target)
     if (!LinkTargetFromReparseData(data.data(), size, target)) {
         return false;
     }
-    PreferVolumePath(target);
+    target = PathByMountPoint(target);
     return true;
+}
+
+// The volume's part ends with the backslash after its GUID; the rest is a path within it.
+std::wstring PathByMountPoint(const std::wstring& path)
+{
+    size_t end = path.find(L"}\\");
+    if (!StartsWith(path, L"\\\\?\\Volume{") || end == std::wstring::npos) {
+        return path;
+    }
+    std::wstring volume = path.substr(0, end + 2);
+    std::vector<wchar_t> paths(MAX_PATH + 1);
+    DWORD length = 0;
+    if (!GetVolumePathNamesForVolumeNameW(volume.c_str(), paths.data(), static_cast<DWORD>(paths.size()), &length) ||
+        paths[0] == L'\0') {
+        return path;
+    }
+    return paths.data() + path.substr(end + 2);
 }

@@ -12,5 +12,8 @@ bool LinkTargetFromReparseData(const void* data, size_t size, std::wstring& targ
 // The target of the link at the path, without following it, a volume by its drive letter when it
 // has one; false when the system does not tell.
 bool ReadLinkTarget(const std::wstring& path, std::wstring& target);
+// A path on a volume named by its GUID (\\?\Volume{...}\...) on the volume's first drive letter or
+// folder it is mounted at; the path as it is when the volume has none or it is no such path.
+std::wstring PathByMountPoint(const std::wstring& path);
 
 #endif

@@ -327,3 +327,25 @@ TEST(ImportFolder, LinkTargetComesFromTheReparseData)
         }
     }
 }
+
+// A volume named by its GUID goes by the drive letter the system gives it, with the path on it; a
+// volume the system does not know, and any other path, stay as they are.
+TEST(ImportFolder, VolumeTargetIsNamedByItsDriveLetter)
+{
+    wchar_t volume[MAX_PATH] = {};
+    ASSERT_TRUE(GetVolumeNameForVolumeMountPointW(L"C:\\", volume, MAX_PATH));
+    const std::wstring unknown = L"\\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\Scratch";
+    const struct {
+        std::wstring path;
+        std::wstring shown;
+    } cases[] = {
+        {volume, L"C:\\"},
+        {std::wstring(volume) + L"Scans\\2026", L"C:\\Scans\\2026"},
+        {unknown, unknown},
+        {L"\\\\srv\\share\\Scratch", L"\\\\srv\\share\\Scratch"},
+        {L"\\\\?\\Volume{cut short", L"\\\\?\\Volume{cut short"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PathByMountPoint(c.path), c.shown) << Narrow(c.path, CP_UTF8);
+    }
+}

@@ -99,6 +99,8 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_LINK_GONE_TO, {Folder, Temp}},
     {LUMIVAST_TEXT_NAMES_KEPT, {Folder, FileName, Count}},
     {LUMIVAST_TEXT_NAMES_RECENT, {Folder, FileName, Count, Count}},
+    {LUMIVAST_TEXT_NAME_KEPT, {Folder, FileName}},
+    {LUMIVAST_TEXT_NAME_RECENT, {Folder, FileName, Count}},
     {LUMIVAST_TEXT_NO_FILE_NAME, {}},
 };
 

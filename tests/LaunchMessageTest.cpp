@@ -535,10 +535,10 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
 // An export without a text buffer gives the code alone; with one, the words around the folder,
 // which keeps its start and its end, the given end whole, around "...".
 void ExpectFolderMessage(SimHost& host, const std::string& before, const std::string& after, const std::string& folder,
-                         const std::string& end)
+                         const std::string& end, int16_t code = kResultParam)
 {
     host.record.errorString = nullptr;
-    EXPECT_EQ(host.Export(), kResultParam);
+    EXPECT_EQ(host.Export(), code);
     host.GiveErrorBuffer();
     ASSERT_EQ(host.Export(), kResultReportString);
     std::string text = FullMessage(host);
@@ -594,6 +594,45 @@ TEST(LaunchMessageLength, ImportFolderWithoutRoomForANameIsNamedWithWhatToDo)
                             temp + import, import);
     }
     RemoveTree("C:\\lumivast tests\\no room");
+}
+
+// A path with room for the name cut to one letter and none for a numbered form: the text names
+// that one name alone, as nothing else was tried, and says why no number was.
+TEST(LaunchMessageLength, NameWithoutRoomForANumberIsNamedAlone)
+{
+    SimHost host;
+    const std::string import = "\\LumivastImport";
+    std::string temp = FolderOnDriveC("no number", 259 - import.size() - std::string("\\S.ppm").size());
+    PointTempAt(temp);
+    std::string image = temp + import + "\\S.ppm";
+    CreateDirectoryA((temp + import).c_str(), nullptr);
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* after;
+    } cases[] = {
+        {"an old read-only image", true,
+         ", S.ppm is taken by a file the plug-in does not delete, and the path leaves no room for a numbered name. "
+         "Removing that file lets the export go on."},
+        {"a recent image", false,
+         ", S.ppm is taken by an image of the last 10 minutes, and the path leaves no room for a numbered name: a "
+         "later export removes it, or delete it now."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteWholeFile(image, OwnImageBytes());
+        if (c.readOnly) {
+            ASSERT_TRUE(DateLastWrite(image, -2 * 24 * 3600));
+            ASSERT_TRUE(SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        ExpectFolderMessage(host, kProduct + " could not export the image: in ", c.after, temp + import, import,
+                            kResultOpen);
+        EXPECT_EQ(ReadWholeFile(image), OwnImageBytes());
+        EXPECT_EQ(FileNamesIn(temp + import), std::vector<std::string>{"S.ppm"});
+    }
+    SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveTree("C:\\lumivast tests\\no number");
 }
 
 } // namespace
