@@ -11,16 +11,18 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "FaultEnv.h"
+#include "MemoryExhaustion.h"
 #include "NamingFixture.h"
 #include "StringTable.h"
 #include "TestEnv.h"
 #include "entry/ExportContext.h"
-#include "export/FileDescriptor.h"
 #include "entry/HostApi.h"
+#include "export/FileDescriptor.h"
 #include "export/NetpbmWriter.h"
 #include "handoff/FileSystem.h"
 #include "handoff/HandOffWindow.h"
@@ -448,4 +450,23 @@ TEST(ImportRules, UnfinishedImageThatCannotBeDeletedGoesWithTheNextExportAfterTh
     EXPECT_EQ(next.Path(), path);
     EXPECT_EQ(ReadWholeFile(path), kNewImage);
     EXPECT_TRUE(Unmount(import));
+}
+
+// Out of memory in the claim, which finds an image of an earlier export under the name: the
+// failure goes up to the caller, and no handle stays, so the folder can be removed and made again.
+TEST(ImportRules, NoMemoryInTheClaimLeavesNoHandle)
+{
+    std::string import = ImportFolder(UseTempFolder("claim without memory"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    WriteWholeFile(import + "\\Sunset.ppm", OwnImageBytes());
+    CoreExport exported;
+    {
+        MemoryExhaustion exhaustion;
+        EXPECT_THROW(exported.Run(import, false), std::bad_alloc);
+    }
+    EXPECT_EQ(exported.context.fileDescriptor, -1);
+    EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), OwnImageBytes());
+    EXPECT_TRUE(DeleteFileA((import + "\\Sunset.ppm").c_str()));
+    EXPECT_TRUE(RemoveDirectoryA(import.c_str()));
+    EXPECT_TRUE(CreateDirectoryA(import.c_str(), nullptr));
 }
