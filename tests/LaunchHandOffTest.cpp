@@ -54,6 +54,20 @@ public:
 
     std::string Import() const { return ImportFolder(temp); }
 
+    // A temporary folder of the name whose import folder is made, or is a link to a folder of the
+    // user's: the folder the import folder's files are in, empty when the link was not made.
+    std::string UseImportFolder(const std::string& name, bool redirected)
+    {
+        temp = UseTempFolder(name + (redirected ? " redirected" : " plain"));
+        if (!redirected) {
+            CreateDirectoryA(Import().c_str(), nullptr);
+            return Import();
+        }
+        std::string folder = FreshFolder(name + " users folder");
+        bool linked = RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'") == 0;
+        return linked ? folder : std::string();
+    }
+
     // Exports the document to a stand-in of its own; back once that one has started.
     Handed ExportHeld(const std::string& document, const SimImage& image)
     {
@@ -164,14 +178,8 @@ TEST_F(LaunchHandOff, NextExportPurgesOnlyItsImagesOutsideTheHandOffWindow)
     };
     for (bool redirected : {false, true}) {
         SCOPED_TRACE(redirected ? "redirected import folder" : "plain import folder");
-        temp = UseTempFolder(redirected ? "hand-off purge redirected" : "hand-off purge plain");
-        std::string folder = Import();
-        if (redirected) {
-            folder = FreshFolder("hand-off purge users folder");
-            ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'"));
-        } else {
-            CreateDirectoryA(folder.c_str(), nullptr);
-        }
+        std::string folder = UseImportFolder("hand-off purge", redirected);
+        ASSERT_FALSE(folder.empty());
         std::wstring wide(folder.begin(), folder.end());
         for (const auto& file : files) {
             ASSERT_TRUE(WriteWholeFile(wide + L"\\" + file.name, OwnImageBytes()));
@@ -195,14 +203,8 @@ TEST_F(LaunchHandOff, FilesOfOtherWritersStayUnderTheExportsNames)
     constexpr int64_t kTwoDays = 2 * 24 * 3600;
     for (bool redirected : {false, true}) {
         SCOPED_TRACE(redirected ? "redirected import folder" : "plain import folder");
-        temp = UseTempFolder(redirected ? "other writers redirected" : "other writers plain");
-        std::string folder = Import();
-        if (redirected) {
-            folder = FreshFolder("other writers users folder");
-            ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'"));
-        } else {
-            CreateDirectoryA(folder.c_str(), nullptr);
-        }
+        std::string folder = UseImportFolder("other writers", redirected);
+        ASSERT_FALSE(folder.empty());
         for (const FolderFile& file : OtherWritersAndCutShortImages()) {
             WriteWholeFile(folder + "\\" + file.name, file.bytes);
             ASSERT_TRUE(DateLastWrite(folder + "\\" + file.name, -kTwoDays));
