@@ -77,9 +77,9 @@ FailureMessage NamesTakenMessage(const OutputClaim& claim)
     bool recent = claim.fault == ClaimNamesRecent;
     bool numbered = claim.lastTried > 1;
     size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
-    FailureMessage message{numbered ? (recent ? LUMIVAST_TEXT_NAMES_RECENT : LUMIVAST_TEXT_NAMES_KEPT)
-                                    : (recent ? LUMIVAST_TEXT_NAME_RECENT : LUMIVAST_TEXT_NAME_KEPT),
-                           {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
+    uint32_t text = numbered ? (recent ? LUMIVAST_TEXT_NAMES_RECENT : LUMIVAST_TEXT_NAMES_KEPT)
+                             : (recent ? LUMIVAST_TEXT_NAME_RECENT : LUMIVAST_TEXT_NAME_KEPT);
+    FailureMessage message{text, {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
     if (numbered) {
         message.values.push_back(NumberValue(static_cast<int32_t>(claim.lastTried)));
     }
