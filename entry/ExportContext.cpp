@@ -59,6 +59,7 @@ void InitExportContext(ExportContext* context)
     *context->result = kResultOk;
     context->fileDescriptor = -1;
     context->convertBuffer = nullptr;
+    context->outputFile = FileId();
     std::memset(context->outputPath, 0, sizeof(context->outputPath));
 }
 

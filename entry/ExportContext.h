@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "entry/HostApi.h"
+#include "handoff/FileId.h"
 
 class IConvertBuffer;
 
@@ -17,6 +18,7 @@ struct ExportContext {
     int32_t fileDescriptor;
     IConvertBuffer* convertBuffer; // owned; null outside ExportImage
     char outputPath[kPathBufferSize];
+    FileId outputFile; // the file that fileDescriptor writes, while it is open
 };
 
 using ContextInitializer = void (*)(ExportContext* context);

@@ -5,6 +5,7 @@
 #include "entry/Error.h"
 #include "export/FileDescriptor.h"
 #include "export/ImageKind.h"
+#include "handoff/HandOffWindow.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -28,6 +29,12 @@ bool TooFewChannels(const ExportRecord* record)
     ExportRecord full = *record;
     full.planes = 3;
     return GetImageKind(&full) != kKindNone;
+}
+
+// The hand-off window in whole minutes, as the texts count it.
+FailureValue WindowMinutesValue()
+{
+    return NumberValue(static_cast<int32_t>(kHandOffWindowSeconds / 60));
 }
 
 bool IsMissingFile(uint32_t error)
@@ -63,6 +70,25 @@ FailureMessage SettingsMessage(ELaunchFault fault, const LaunchFailure& failure,
     return {0, {}};
 }
 
+// The folder, the name and, when numbered forms of it were tried, the highest of them; then the
+// window of the recent images among them.
+FailureMessage NamesTakenMessage(const OutputClaim& claim)
+{
+    bool recent = claim.fault == ClaimNamesRecent;
+    bool numbered = claim.lastTried > 1;
+    size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
+    uint32_t text = numbered ? (recent ? LUMIVAST_TEXT_NAMES_RECENT : LUMIVAST_TEXT_NAMES_KEPT)
+                             : (recent ? LUMIVAST_TEXT_NAME_RECENT : LUMIVAST_TEXT_NAME_KEPT);
+    FailureMessage message{text, {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
+    if (numbered) {
+        message.values.push_back(NumberValue(static_cast<int32_t>(claim.lastTried)));
+    }
+    if (recent) {
+        message.values.push_back(WindowMinutesValue());
+    }
+    return message;
+}
+
 } // namespace
 
 FailureMessage BadImageMessage(const ExportRecord* record)
@@ -81,10 +107,9 @@ FailureMessage ClaimFailureMessage(const OutputClaim& claim)
     switch (claim.fault) {
     case ClaimHeld:
         return {LUMIVAST_TEXT_OPEN_HELD, {PathValue(claim.path), SystemErrorValue(claim.error)}};
-    case ClaimNamesKept: {
-        size_t slash = FindLastChar(claim.path, '\\', AnsiCodePage());
-        return {LUMIVAST_TEXT_NAMES_KEPT, {PathValue(claim.path.substr(0, slash)), PathValue(claim.path.substr(slash + 1))}};
-    }
+    case ClaimNamesKept:
+    case ClaimNamesRecent:
+        return NamesTakenMessage(claim);
     default:
         return {LUMIVAST_TEXT_OPEN_FAILED, {PathValue(claim.path), SystemErrorValue(claim.error)}};
     }
@@ -98,10 +123,20 @@ FailureMessage NoFileNameMessage(const ExportRecord* record)
 
 // A write that the system takes only in part reports no error of its own; what it could not
 // take did not fit on the disk.
-FailureMessage WriteFailureMessage(const PathString& path, uint32_t error)
+FailureMessage WriteFailureMessage(const PathString& path, uint32_t error, bool deleted)
 {
     uint32_t reason = error == ERROR_SUCCESS ? ERROR_DISK_FULL : error;
-    return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
+    if (deleted) {
+        return {LUMIVAST_TEXT_WRITE_FAILED, {PathValue(path), SystemErrorValue(reason)}};
+    }
+    return {LUMIVAST_TEXT_WRITE_FAILED_KEPT, {PathValue(path), SystemErrorValue(reason), WindowMinutesValue()}};
+}
+
+FailureMessage CloseFailureMessage(const PathString& path, uint32_t error, bool deleted)
+{
+    uint32_t reason = error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
+    uint32_t text = deleted ? LUMIVAST_TEXT_CLOSE_FAILED : LUMIVAST_TEXT_CLOSE_FAILED_KEPT;
+    return {text, {PathValue(path), SystemErrorValue(reason)}};
 }
 
 FailureMessage ImportFailureMessage(const ImportFailure& failure)

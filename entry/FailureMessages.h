@@ -12,9 +12,11 @@
 
 // The image's mode and depth as the user knows them, and what to convert it to.
 FailureMessage BadImageMessage(const ExportRecord* record);
-// The name that failed and why; the held one; or the folder whose names are all kept.
+// The name that failed and why; the held one; or the folder whose names are all taken, and by what.
 FailureMessage ClaimFailureMessage(const OutputClaim& claim);
-FailureMessage WriteFailureMessage(const PathString& path, uint32_t error);
+// The file, why it is incomplete, and whether it has been deleted.
+FailureMessage WriteFailureMessage(const PathString& path, uint32_t error, bool deleted);
+FailureMessage CloseFailureMessage(const PathString& path, uint32_t error, bool deleted);
 // The temporary or the import folder and what to set instead; no text when the system gave none.
 FailureMessage ImportFailureMessage(const ImportFailure& failure);
 // No text when the image has no output format: the image, not its name, is what fails.

@@ -8,6 +8,7 @@
 
 #include "entry/Error.h"
 #include "handoff/FileSystem.h"
+#include "handoff/ScopedHandle.h"
 
 namespace {
 
@@ -46,17 +47,21 @@ bool FileCreateNew(int32_t& descriptor, const std::wstring& path)
 {
     ThrowIf(path.empty());
     descriptor = -1;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    CScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.IsOpen()) {
         return false;
     }
-    descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+    descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.Get()), _O_WRONLY | _O_BINARY);
     if (descriptor == -1) {
-        CloseHandle(file);
+        // The run-time has no room for another file: the new empty file goes again, so that
+        // nothing was written.
+        MarkForDeletion(file.Get());
         SetLastError(ERROR_TOO_MANY_OPEN_FILES);
+        return false;
     }
-    return descriptor != -1;
+    file.Release(); // the descriptor owns it now
+    return true;
 }
 
 bool FileClose(int32_t& descriptor)

@@ -9,18 +9,25 @@
 #include "export/ImageKind.h"
 #include "export/NetpbmHeader.h"
 #include "export/OutputClaim.h"
+#include "handoff/AnsiText.h"
+#include "handoff/FileSystem.h"
 #include "handoff/SafeBuffer.h"
 
 namespace {
 
-constexpr int32_t kPPMMaxValue = 65535;
-
-int16_t WriteSizeLines(ExportContext* context)
+// The header of the form, as the import folder's rules recognise it.
+int16_t WriteFormHeader(ExportContext* context, const HeaderForm& form)
 {
     const HostPoint32& size = context->exportRecord->imageSize32;
-    int16_t result = WriteHeaderNumber(context, "%i", size.h);
+    int16_t result = WriteHeaderText(context, "%s", form.magic);
     if (result == kResultOk) {
-        result = WriteHeaderNumber(context, "%i", size.v);
+        result = WriteHeaderNumber(context, kHeaderNumberFormat, size.h);
+    }
+    if (result == kResultOk) {
+        result = WriteHeaderNumber(context, kHeaderNumberFormat, size.v);
+    }
+    if (result == kResultOk) {
+        result = WriteHeaderText(context, "%s", form.last);
     }
     return result;
 }
@@ -42,14 +49,26 @@ int16_t OpenOutputFile(ExportContext* context)
         ReportFailure(context, kResultOpen, ClaimFailureMessage(claim));
         return kResultOpen;
     }
+    context->outputFile = claim.file;
     SafeCopy(context->outputPath, sizeof(context->outputPath), claim.path.c_str());
     return kResultOk;
 }
 
+// A close that fails (a share reports a failed write-behind here) leaves a file that may lack
+// its end. Its handle is gone, so it is deleted by name, and only while it is still the file that
+// was written.
 int16_t CloseOutputFile(ExportContext* context)
 {
     ThrowIfNull(context);
-    return FileClose(context->fileDescriptor) ? kResultOk : kResultParam;
+    ClearSystemError();
+    if (FileClose(context->fileDescriptor)) {
+        return kResultOk;
+    }
+    uint32_t error = LastSystemError();
+    std::wstring path;
+    bool deleted = FromAnsi(OutputPath(context), path) && DeleteIfSameFile(path, context->outputFile);
+    ReportFailure(context, kResultWrite, CloseFailureMessage(OutputPath(context), error, deleted));
+    return kResultWrite;
 }
 
 // A file that stays after all (the system refused its deletion) is old after the hand-off window,
@@ -68,8 +87,10 @@ int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t coun
     if (FileWrite(context->fileDescriptor, data, count)) {
         return kResultOk;
     }
+    // The text says whether the file is gone, so it goes first.
     uint32_t error = LastSystemError();
-    ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), error));
+    bool deleted = FileDiscard(context->fileDescriptor);
+    ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), error, deleted));
     return kResultWrite;
 }
 
@@ -97,27 +118,13 @@ int16_t WriteHeaderNumber(ExportContext* context, const char* format, int32_t nu
 int16_t WritePPMHeader(ExportContext* context)
 {
     ThrowIfNoRecord(context);
-    int16_t result = WriteHeaderText(context, "%s", "P6");
-    if (result == kResultOk) {
-        result = WriteSizeLines(context);
-    }
-    if (result == kResultOk) {
-        result = WriteHeaderNumber(context, "%i", kPPMMaxValue);
-    }
-    return result;
+    return WriteFormHeader(context, kPPMForm);
 }
 
 int16_t WritePFMHeader(ExportContext* context)
 {
     ThrowIfNoRecord(context);
-    int16_t result = WriteHeaderText(context, "%s", "PF");
-    if (result == kResultOk) {
-        result = WriteSizeLines(context);
-    }
-    if (result == kResultOk) {
-        result = WriteHeaderText(context, "%s", "-1.0000");
-    }
-    return result;
+    return WriteFormHeader(context, kPFMForm);
 }
 
 int16_t WriteHeader(ExportContext* context)

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <io.h>
+
+#include <optional>
+
 #include "export/FileDescriptor.h"
 #include "handoff/AnsiText.h"
 #include "handoff/FileSystem.h"
@@ -13,22 +17,33 @@ namespace {
 // A bound for a folder that something keeps filling; a user never comes near it.
 constexpr unsigned kLastNumber = 99;
 
-enum class Claim { Taken, Held, Kept, Failed };
+enum class Claim { Taken, Held, Recent, Kept, Failed };
 
-// What stands under the name is deleted only as the purge would have deleted it, by its own step:
-// ERROR_SUCCESS when it was, else what keeps it.
-uint32_t DeleteAsThePurge(const std::wstring& path)
+// What stands under the name is deleted only as the purge would have deleted it, by its own step.
+EntryOutcome DeleteAsThePurge(const std::wstring& path)
 {
     size_t slash = path.rfind(L'\\');
     ImportFolderIdentity folder;
     if (slash == std::wstring::npos || !IdentifyImportFolder(path.substr(0, slash), folder)) {
-        return ERROR_FILE_EXISTS;
+        return {EEntryFate::Kept, ERROR_SUCCESS};
     }
     return DeleteOldImage(folder, path.substr(slash + 1));
 }
 
+Claim ClaimOf(const EntryOutcome& outcome)
+{
+    switch (outcome.fate) {
+    case EEntryFate::Held:
+        return Claim::Held;
+    case EEntryFate::Recent:
+        return Claim::Recent;
+    default:
+        return Claim::Kept;
+    }
+}
+
 // An old image of ours under the name gives way, and the name is created again; whatever else
-// stands there keeps the name, held when another program holds it.
+// stands there keeps the name.
 Claim ClaimName(int32_t& descriptor, OutputClaim& claim)
 {
     std::wstring path;
@@ -40,19 +55,21 @@ Claim ClaimName(int32_t& descriptor, OutputClaim& claim)
     while (!FileCreateNew(descriptor, path)) {
         claim.error = GetLastError();
         if (!IsExistsError(claim.error)) {
-            return IsHeldAtCreation(path, claim.error) ? Claim::Held : Claim::Failed;
+            if (!IsTakenAtCreation(path, claim.error)) {
+                return Claim::Failed;
+            }
+            return IsHeldFileError(claim.error) ? Claim::Held : Claim::Kept;
         }
-        uint32_t kept = replaced ? ERROR_FILE_EXISTS : DeleteAsThePurge(path);
-        if (kept == ERROR_SUCCESS) {
-            replaced = true;
-            continue;
+        // A file that another program puts back at once is not replaced a second time.
+        EntryOutcome outcome = replaced ? EntryOutcome{EEntryFate::Kept, ERROR_SUCCESS} : DeleteAsThePurge(path);
+        if (outcome.fate != EEntryFate::Deleted) {
+            claim.error = outcome.fate == EEntryFate::Held ? outcome.error : claim.error;
+            return ClaimOf(outcome);
         }
-        if (kept == ERROR_FILE_EXISTS) {
-            return Claim::Kept;
-        }
-        claim.error = kept;
-        return Claim::Held;
+        replaced = true;
     }
+    // The file written is known by its ID, so that a later clean-up deletes no other file.
+    ReadFileId(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)), claim.file);
     claim.taken = true;
     return Claim::Taken;
 }
@@ -67,23 +84,28 @@ OutputClaim ClaimOutputFile(int32_t& descriptor, const PathString& path)
     if (outcome == Claim::Taken || outcome == Claim::Failed) {
         return first;
     }
-    OutputClaim held = first; // the first name that another program holds, once one does
-    held.fault = outcome == Claim::Held ? ClaimHeld : ClaimFailed;
+    std::optional<OutputClaim> held; // the first name that another program holds
+    bool anyRecent = outcome == Claim::Recent;
+    if (outcome == Claim::Held) {
+        held = first;
+    }
     OutputClaim numbered;
     for (unsigned number = 2; number <= kLastNumber && NumberedOutputPath(path, number, numbered.path); ++number) {
+        first.lastTried = number;
         outcome = ClaimName(descriptor, numbered);
         if (outcome == Claim::Taken) {
             return numbered;
         }
-        if (outcome == Claim::Held && held.fault != ClaimHeld) {
+        if (outcome == Claim::Held && !held) {
             held = numbered;
-            held.fault = ClaimHeld;
         }
+        anyRecent = anyRecent || outcome == Claim::Recent;
     }
     // Another program holds a name only when one does; else waiting would not help.
-    if (held.fault == ClaimHeld) {
-        return held;
+    if (held) {
+        held->fault = ClaimHeld;
+        return *held;
     }
-    first.fault = ClaimNamesKept;
+    first.fault = anyRecent ? ClaimNamesRecent : ClaimNamesKept;
     return first;
 }

@@ -8,6 +8,7 @@
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
 #include "handoff/AnsiText.h"
+#include "handoff/ScopedHandle.h"
 
 namespace {
 
@@ -70,18 +71,20 @@ struct WideSearch {
     WideSearch& operator=(const WideSearch&) = delete;
 };
 
-// A read-only file stays: someone marked it so. Any other refusal comes from a program that holds
-// it, such as one that maps it.
-uint32_t DeleteOpenFile(HANDLE file)
+// A read-only file stays: someone marked it so; so does one the system will not delete now (a
+// program maps it, the drive went away). A lock or sharing violation is another program's hold.
+EntryOutcome DeleteOpenFile(HANDLE file)
 {
     if (MarkForDeletion(file)) {
-        return ERROR_SUCCESS;
+        return {EEntryFate::Deleted, ERROR_SUCCESS};
     }
     uint32_t error = GetLastError();
-    BY_HANDLE_FILE_INFORMATION info;
-    bool readOnly = GetFileInformationByHandle(file, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-    return readOnly || error == ERROR_SUCCESS ? ERROR_FILE_EXISTS : error;
+    return {IsHeldFileError(error) ? EEntryFate::Held : EEntryFate::Kept, error};
 }
+
+constexpr DWORD kDispositionDelete = 0x1;         // FILE_DISPOSITION_FLAG_DELETE
+constexpr DWORD kDispositionPosixSemantics = 0x2; // FILE_DISPOSITION_FLAG_POSIX_SEMANTICS
+constexpr FILE_INFO_BY_HANDLE_CLASS kDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
 
 } // namespace
 
@@ -133,24 +136,62 @@ std::vector<std::wstring> ListImageNames(const ImportFolderIdentity& folder)
 
 // No writer can replace the file while it is looked at, and what is deleted is the file whose
 // facts were read: through the same handle.
-uint32_t DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name)
+EntryOutcome DeleteOldImage(const ImportFolderIdentity& folder, const std::wstring& name)
 {
-    HANDLE entry = CreateFileW((folder.path + L"\\" + name).c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                               FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                               FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (entry == INVALID_HANDLE_VALUE) {
+    std::wstring path = folder.path + L"\\" + name;
+    CScopedHandle entry(CreateFileW(path.c_str(), DELETE | FILE_READ_DATA | FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!entry.IsOpen()) {
         uint32_t error = GetLastError();
-        return IsHeldFileError(error) ? error : ERROR_FILE_EXISTS;
+        return {IsHeldFileError(error) ? EEntryFate::Held : EEntryFate::Kept, error};
     }
-    uint32_t result = IsOldOwnImage(entry, folder, name) ? DeleteOpenFile(entry) : ERROR_FILE_EXISTS;
-    CloseHandle(entry);
-    return result;
+    switch (OwnImageAge(entry.Get(), folder, name)) {
+    case EImageAge::Old:
+        return DeleteOpenFile(entry.Get());
+    case EImageAge::Recent:
+        return {EEntryFate::Recent, ERROR_SUCCESS};
+    default:
+        return {EEntryFate::Kept, ERROR_SUCCESS};
+    }
 }
 
 bool MarkForDeletion(void* file)
 {
+    return MarkForPosixDeletion(file) || MarkForPendingDeletion(file);
+}
+
+bool MarkForPosixDeletion(void* file)
+{
+    DWORD flags = kDispositionDelete | kDispositionPosixSemantics;
+    return SetFileInformationByHandle(file, kDispositionInfoEx, &flags, sizeof(flags)) != 0;
+}
+
+bool MarkForPendingDeletion(void* file)
+{
     FILE_DISPOSITION_INFO disposition{TRUE};
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition)) != 0;
+}
+
+bool ReadFileId(void* file, FileId& id)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info)) {
+        return false;
+    }
+    id.volume = info.dwVolumeSerialNumber;
+    id.index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return true;
+}
+
+bool DeleteIfSameFile(const std::wstring& path, const FileId& id)
+{
+    CScopedHandle file(CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FileId found;
+    return file.IsOpen() && ReadFileId(file.Get(), found) && found.volume == id.volume && found.index == id.index &&
+           MarkForDeletion(file.Get());
 }
 
 void DeleteFilesInFolder(const PathString& folder)

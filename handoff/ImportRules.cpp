@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "export/NetpbmHeader.h"
 #include "handoff/HandOffWindow.h"
 #include "handoff/OutputName.h"
 #include "handoff/PathString.h"
+#include "handoff/ScopedHandle.h"
 
 namespace {
 
@@ -42,9 +44,8 @@ bool IsExportStem(const std::wstring& stem)
 
 // The path the handle was reached by, from the volume's root. A link that the system followed
 // (Wine follows a Unix link even when told not to) names its target here.
-bool ReachedPath(HANDLE handle, std::wstring& path)
+bool ReachedPath(HANDLE handle, std::vector<char>& buffer, std::wstring& path)
 {
-    std::vector<char> buffer(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t));
     if (!GetFileInformationByHandleEx(handle, FileNameInfo, buffer.data(), static_cast<DWORD>(buffer.size()))) {
         return false;
     }
@@ -67,11 +68,33 @@ bool NameInFolder(HANDLE entry, uint32_t volume, const ImportFolderIdentity& fol
 {
     std::wstring reached;
     std::wstring prefix = EntryPrefix(folder.reached);
-    if (volume != folder.volume || !ReachedPath(entry, reached) || !SameName(reached, prefix + name)) {
+    if (volume != folder.volume || !ReachedPath(entry, folder.nameRoom, reached) || !SameName(reached, prefix + name)) {
         return false;
     }
     own = reached.substr(prefix.size());
     return true;
+}
+
+// The file begins with what the export writes and is no longer than that promises.
+bool HoldsExportContent(HANDLE entry)
+{
+    char bytes[kMaxHeaderLength];
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(entry, &length)) {
+        return false;
+    }
+    DWORD count = 0;
+    while (count < sizeof(bytes)) {
+        DWORD read = 0;
+        if (!ReadFile(entry, bytes + count, static_cast<DWORD>(sizeof(bytes)) - count, &read, nullptr)) {
+            return false;
+        }
+        if (read == 0) {
+            break;
+        }
+        count += read;
+    }
+    return IsExportContent(bytes, count, static_cast<uint64_t>(length.QuadPart));
 }
 
 } // namespace
@@ -97,10 +120,10 @@ bool MayBeOwnImage(uint32_t attributes, const std::wstring& name)
 
 bool IsHeldFileError(uint32_t error)
 {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE;
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-bool IsHeldAtCreation(const std::wstring& path, uint32_t error)
+bool IsTakenAtCreation(const std::wstring& path, uint32_t error)
 {
     if (IsHeldFileError(error)) {
         return true;
@@ -114,26 +137,28 @@ bool IsHeldAtCreation(const std::wstring& path, uint32_t error)
 
 bool IdentifyImportFolder(const std::wstring& path, ImportFolderIdentity& folder)
 {
-    HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    folder.nameRoom.assign(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t), 0);
+    folder.path = path;
+    CScopedHandle handle(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle.IsOpen()) {
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info;
-    bool known = GetFileInformationByHandle(handle, &info) && ReachedPath(handle, folder.reached);
-    CloseHandle(handle);
-    folder.path = path;
+    bool known = GetFileInformationByHandle(handle.Get(), &info) && ReachedPath(handle.Get(), folder.nameRoom, folder.reached);
     folder.volume = known ? info.dwVolumeSerialNumber : 0;
     return known;
 }
 
-bool IsOldOwnImage(HANDLE entry, const ImportFolderIdentity& folder, const std::wstring& name)
+EImageAge OwnImageAge(HANDLE entry, const ImportFolderIdentity& folder, const std::wstring& name)
 {
     BY_HANDLE_FILE_INFORMATION info;
     std::wstring own;
     if (!GetFileInformationByHandle(entry, &info) || info.nNumberOfLinks != 1 ||
-        !NameInFolder(entry, info.dwVolumeSerialNumber, folder, name, own)) {
-        return false;
+        !NameInFolder(entry, info.dwVolumeSerialNumber, folder, name, own) ||
+        !MayBeOwnImage(info.dwFileAttributes, own) || !HoldsExportContent(entry)) {
+        return EImageAge::NotOurs;
     }
-    return MayBeOwnImage(info.dwFileAttributes, own) && !IsRecent(Ticks(info.ftLastWriteTime), UtcNow());
+    return IsRecent(Ticks(info.ftLastWriteTime), UtcNow()) ? EImageAge::Recent : EImageAge::Old;
 }

@@ -185,7 +185,7 @@ TEST(ImportFolder, PurgeDeletesFilesOutsideTheHandOffWindowAndKeepsSubFolders)
         {"just_written.pfm", 0},
     };
     for (const auto& file : files) {
-        WriteWholeFile(import + "\\" + file.name, "x");
+        WriteWholeFile(import + "\\" + file.name, OwnImageBytes());
         ASSERT_TRUE(DateLastWrite(import + "\\" + file.name, file.secondsFromNow)) << file.name;
     }
 
@@ -202,7 +202,7 @@ TEST(ImportFolder, RedirectedFolderLosesOnlyTheOlderImagesAndIsWrittenThrough)
     std::string temp = UseTempFolder("redirect");
     std::string target = FreshFolder("redirect-target");
     for (const char* name : {"notes.txt", "old.ppm", "old.pfm", "recent.ppm"}) {
-        WriteWholeFile(target + "\\" + name, "x");
+        WriteWholeFile(target + "\\" + name, OwnImageBytes());
     }
     for (const char* name : {"notes.txt", "old.ppm", "old.pfm"}) {
         ASSERT_TRUE(DateLastWrite(target + "\\" + name, -(kHandOffWindowSeconds + 60)));
@@ -224,11 +224,11 @@ TEST(ImportFolder, SecondExportOfTheSameDocumentLeavesTheFirstImageForItsWindow)
     UseTempFolder("second");
     NamingFixture first("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&first.context));
-    WriteWholeFile(first.OutputPath(), "first image");
+    WriteWholeFile(first.OutputPath(), OwnImageBytes());
 
     NamingFixture second("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&second.context));
-    EXPECT_EQ("first image", ReadWholeFile(first.OutputPath()));
+    EXPECT_EQ(OwnImageBytes(), ReadWholeFile(first.OutputPath()));
 
     // Once the window is over the purge takes it, unless another opener holds it.
     ASSERT_TRUE(DateLastWrite(first.OutputPath(), -(kHandOffWindowSeconds + 60)));
@@ -238,7 +238,7 @@ TEST(ImportFolder, SecondExportOfTheSameDocumentLeavesTheFirstImageForItsWindow)
     NamingFixture third("Sunset.psd", 8);
     EXPECT_EQ(kResultOk, BuildOutputPath(&third.context));
     CloseHandle(held);
-    EXPECT_EQ("first image", ReadWholeFile(third.OutputPath()));
+    EXPECT_EQ(OwnImageBytes(), ReadWholeFile(third.OutputPath()));
 
     NamingFixture fourth("Sunset.psd", 8);
     ASSERT_EQ(kResultOk, BuildOutputPath(&fourth.context));
@@ -296,8 +296,9 @@ TEST(ImportFolder, DocumentNameOf255CharactersIsReadWhole)
     EXPECT_EQ(0, std::memcmp(&before, &fixture.record, sizeof(before)));
 }
 
-// Where a link leads, for the user: its own name for its target, else the system's without its
-// prefix (a volume mounted at the folder has only that); data of other kinds or cut short, none.
+// Where a link leads, for the user: its own name for its target, else the system's in the form a
+// user types (a volume mounted at the folder has only that, a share by its UNC name); data of other
+// kinds or cut short, none.
 TEST(ImportFolder, LinkTargetComesFromTheReparseData)
 {
     const std::wstring volume = L"\\??\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\";
@@ -307,7 +308,9 @@ TEST(ImportFolder, LinkTargetComesFromTheReparseData)
         const wchar_t* target; // null: none
     } cases[] = {
         {"junction", ReparseData(IO_REPARSE_TAG_MOUNT_POINT, L"\\??\\R:\\Scratch", L"R:\\Scratch"), L"R:\\Scratch"},
-        {"mounted volume", ReparseData(IO_REPARSE_TAG_MOUNT_POINT, volume, L""), volume.c_str() + 4},
+        {"mounted volume", ReparseData(IO_REPARSE_TAG_MOUNT_POINT, volume, L""),
+         L"\\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\"},
+        {"share", ReparseData(IO_REPARSE_TAG_SYMLINK, L"\\??\\UNC\\srv\\share\\Scratch", L""), L"\\\\srv\\share\\Scratch"},
         {"symbolic link", ReparseData(IO_REPARSE_TAG_SYMLINK, L"\\??\\R:\\", L"R:\\"), L"R:\\"},
         {"relative symbolic link", ReparseData(IO_REPARSE_TAG_SYMLINK, L"..\\Scratch", L""), L"..\\Scratch"},
         {"another kind", ReparseData(IO_REPARSE_TAG_DEDUP, L"\\??\\R:\\", L"R:\\"), nullptr},
@@ -322,5 +325,27 @@ TEST(ImportFolder, LinkTargetComesFromTheReparseData)
         if (c.target != nullptr) {
             EXPECT_EQ(target, c.target);
         }
+    }
+}
+
+// A volume named by its GUID goes by the drive letter the system gives it, with the path on it; a
+// volume the system does not know, and any other path, stay as they are.
+TEST(ImportFolder, VolumeTargetIsNamedByItsDriveLetter)
+{
+    wchar_t volume[MAX_PATH] = {};
+    ASSERT_TRUE(GetVolumeNameForVolumeMountPointW(L"C:\\", volume, MAX_PATH));
+    const std::wstring unknown = L"\\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\Scratch";
+    const struct {
+        std::wstring path;
+        std::wstring shown;
+    } cases[] = {
+        {volume, L"C:\\"},
+        {std::wstring(volume) + L"Scans\\2026", L"C:\\Scans\\2026"},
+        {unknown, unknown},
+        {L"\\\\srv\\share\\Scratch", L"\\\\srv\\share\\Scratch"},
+        {L"\\\\?\\Volume{cut short", L"\\\\?\\Volume{cut short"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PathByMountPoint(c.path), c.shown) << Narrow(c.path, CP_UTF8);
     }
 }

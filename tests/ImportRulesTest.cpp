@@ -5,17 +5,24 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "FaultEnv.h"
+#include "MemoryExhaustion.h"
 #include "NamingFixture.h"
 #include "StringTable.h"
 #include "TestEnv.h"
 #include "entry/ExportContext.h"
 #include "entry/HostApi.h"
+#include "export/FileDescriptor.h"
 #include "export/NetpbmWriter.h"
 #include "handoff/FileSystem.h"
 #include "handoff/HandOffWindow.h"
@@ -106,14 +113,14 @@ TEST(ImportRules, ATimeWithinTheWindowOnEitherSideIsRecent)
             SCOPED_TRACE(std::string(c.name) + (purge ? ", purge and claim" : ", claim alone"));
             std::string import = ImportFolder(UseTempFolder("times " + std::to_string(++number)));
             CreateDirectoryA(import.c_str(), nullptr);
-            WriteDated(import + "\\Sunset.ppm", "earlier", c.secondsFromNow);
-            WriteDated(import + "\\Other.pfm", "other", c.secondsFromNow);
+            WriteDated(import + "\\Sunset.ppm", OwnImageBytes(), c.secondsFromNow);
+            WriteDated(import + "\\Other.pfm", OwnImageBytes(), c.secondsFromNow);
             CoreExport exported;
             ASSERT_EQ(kResultOk, exported.Run(import, purge));
             EXPECT_EQ(exported.Path(), import + (c.recent ? "\\Sunset-2.ppm" : "\\Sunset.ppm"));
             EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
             if (c.recent) {
-                EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), "earlier");
+                EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), OwnImageBytes());
             }
             if (purge) {
                 EXPECT_EQ(FileExists(import + "\\Other.pfm"), c.recent);
@@ -258,19 +265,20 @@ TEST(ImportRules, EveryNameTheExportGivesIsItsOwn)
 TEST(ImportRules, PurgeDeletesOnlyTheFileItLookedAt)
 {
     std::string folder = FreshFolder("race");
-    WriteDated(folder + "\\Sunset.ppm", "old image", kOld);
+    WriteDated(folder + "\\Sunset.ppm", OwnImageBytes(), kOld);
     ImportFolderIdentity identity;
     ASSERT_TRUE(IdentifyImportFolder(Wide(folder), identity));
     std::vector<std::wstring> names = ListImageNames(identity);
     ASSERT_EQ(names, std::vector<std::wstring>{L"Sunset.ppm"});
 
+    const std::string newImage = "P6\n2\n1\n65535\n" + std::string(12, '\x01');
     ASSERT_TRUE(DeleteFileA((folder + "\\Sunset.ppm").c_str()));
-    WriteWholeFile(folder + "\\Sunset.ppm", kNewImage);
-    EXPECT_EQ(DeleteOldImage(identity, names[0]), static_cast<uint32_t>(ERROR_FILE_EXISTS));
-    EXPECT_EQ(ReadWholeFile(folder + "\\Sunset.ppm"), kNewImage);
+    WriteWholeFile(folder + "\\Sunset.ppm", newImage);
+    EXPECT_EQ(DeleteOldImage(identity, names[0]).fate, EEntryFate::Recent);
+    EXPECT_EQ(ReadWholeFile(folder + "\\Sunset.ppm"), newImage);
 
     ASSERT_TRUE(DateLastWrite(folder + "\\Sunset.ppm", kOld));
-    EXPECT_EQ(DeleteOldImage(identity, names[0]), static_cast<uint32_t>(ERROR_SUCCESS));
+    EXPECT_EQ(DeleteOldImage(identity, names[0]).fate, EEntryFate::Deleted);
     EXPECT_FALSE(FileExists(folder + "\\Sunset.ppm"));
 }
 
@@ -313,4 +321,152 @@ TEST(ImportRules, NumberedNameThatFailsOtherwiseIsPassedOver)
     ASSERT_EQ(kResultOk, exported.Run(import));
     EXPECT_EQ(exported.Path(), import + "\\Sunset-4.ppm");
     EXPECT_EQ(ReadWholeFile(exported.Path()), kNewImage);
+}
+
+// A scanner that shares deletion still reads a file the export deletes: with POSIX semantics the
+// name is free at once for the next export, else only once the reader lets go. Each way alone.
+TEST(ImportRules, DeletionFreesTheNameAtOnceWherePosixSemanticsAreTaken)
+{
+    const struct {
+        const char* name;
+        bool (*mark)(void* file);
+        bool freedAtOnce;
+    } cases[] = {
+        {"POSIX semantics", MarkForPosixDeletion, true},
+        {"pending until the last handle, forced", MarkForPendingDeletion, false},
+    };
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = FreshFolder(std::string("deletion ") + c.name) + "\\Sunset.ppm";
+        WriteWholeFile(path, OwnImageBytes());
+        HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE deleter = CreateFileA(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+        ASSERT_NE(deleter, INVALID_HANDLE_VALUE);
+        // Where the file system refuses POSIX semantics (Wine 8 does), the deletion falls back.
+        bool marked = c.mark(deleter);
+        bool freedAtOnce = c.freedAtOnce && marked;
+        if (!marked) {
+            EXPECT_TRUE(c.freedAtOnce) << "only POSIX semantics may be refused";
+            EXPECT_TRUE(MarkForDeletion(deleter));
+        }
+        CloseHandle(deleter);
+        HANDLE next = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        EXPECT_EQ(next != INVALID_HANDLE_VALUE, freedAtOnce);
+        if (next != INVALID_HANDLE_VALUE) {
+            CloseHandle(next);
+        }
+        char byte = 0;
+        DWORD read = 0;
+        EXPECT_TRUE(ReadFile(reader, &byte, 1, &read, nullptr) && read == 1 && byte == 'P') << "the reader goes on";
+        CloseHandle(reader);
+        EXPECT_EQ(FileExists(path), freedAtOnce) << "only the new file is left";
+    }
+}
+
+// The run-time has no descriptor left for the new file: the file goes again through its handle,
+// so that "nothing was written" holds.
+TEST(ImportRules, NoDescriptorForTheNewFileLeavesNoFile)
+{
+    std::string import = ImportFolder(UseTempFolder("no descriptor"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    std::vector<int> taken;
+    for (int descriptor; taken.size() < 100000 && (descriptor = _open("NUL", _O_RDONLY)) != -1;) {
+        taken.push_back(descriptor);
+    }
+    CoreExport exported;
+    int16_t result = exported.Run(import, false);
+    for (int descriptor : taken) {
+        _close(descriptor);
+    }
+    EXPECT_EQ(result, kResultOpen);
+    EXPECT_EQ(exported.context.fileDescriptor, -1);
+    EXPECT_EQ(FileNamesIn(import), std::vector<std::string>{});
+}
+
+// A close that fails (a share's write-behind error) leaves a file that may lack its end: it is
+// deleted while it is the file that was written, and another file put under the name stays. The
+// test closes the handle behind the run-time's back, so that the run-time's close fails.
+TEST(ImportRules, FailedCloseDeletesOnlyTheFileItWrote)
+{
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "another file under the name" : "the file written");
+        std::string import = ImportFolder(UseTempFolder(replaced ? "close replaced" : "close same"));
+        CreateDirectoryA(import.c_str(), nullptr);
+        CoreExport exported;
+        ExportContext& context = exported.context;
+        std::strncpy(context.outputPath, (import + "\\Sunset.ppm").c_str(), sizeof(context.outputPath) - 1);
+        ASSERT_EQ(OpenOutputFile(&context), kResultOk);
+        ASSERT_EQ(WriteText(&context, "P6\n"), kResultOk);
+        if (replaced) {
+            std::string unixPath = ToUnixPath(import + "\\Sunset.ppm");
+            ASSERT_EQ(RunUnixCommand("printf other > '" + unixPath + ".new' && mv '" + unixPath + ".new' '" + unixPath + "'"), 0);
+        }
+        ASSERT_TRUE(CloseHandle(reinterpret_cast<HANDLE>(_get_osfhandle(context.fileDescriptor))));
+        EXPECT_EQ(CloseOutputFile(&context), kResultWrite);
+        EXPECT_EQ(context.fileDescriptor, -1);
+        EXPECT_EQ(FileExists(import + "\\Sunset.ppm"), replaced);
+        if (replaced) {
+            EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), "other");
+        }
+    }
+}
+
+// A program maps the file the export is writing when a write fails: the system refuses its
+// deletion, so it stays, and the next export after the window takes it, cut short as it is.
+TEST(ImportRules, UnfinishedImageThatCannotBeDeletedGoesWithTheNextExportAfterTheWindow)
+{
+    std::string import = ImportFolder(UseTempFolder("mapped unfinished"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    UnmountLazily(import); // left by an earlier run that failed
+    ASSERT_TRUE(MountTmpfs(import, "size=64k"));
+    std::string path = import + "\\Sunset.ppm";
+    CoreExport exported;
+    ExportContext& context = exported.context;
+    std::strncpy(context.outputPath, path.c_str(), sizeof(context.outputPath) - 1);
+    ASSERT_EQ(OpenOutputFile(&context), kResultOk);
+    ASSERT_EQ(WriteText(&context, "P6\n4000\n3000\n65535\n"), kResultOk);
+    HANDLE viewer = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(viewer, INVALID_HANDLE_VALUE);
+    HANDLE mapping = CreateFileMappingA(viewer, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    ASSERT_NE(mapping, nullptr);
+    void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(RunUnixCommand("dd if=/dev/zero of='" + ToUnixPath(import) + "/filler.bin' bs=4k 2>/dev/null"), -1);
+    std::string row(16384, '\x7F');
+    EXPECT_EQ(WriteOutputBytes(&context, row.data(), static_cast<uint32_t>(row.size())), kResultWrite);
+    EXPECT_EQ(context.fileDescriptor, -1);
+    EXPECT_TRUE(FileExists(path)) << "the system refused the deletion of a mapped file";
+    UnmapViewOfFile(view);
+    CloseHandle(mapping);
+    CloseHandle(viewer);
+    ASSERT_TRUE(DeleteFileA((import + "\\filler.bin").c_str()));
+
+    ASSERT_TRUE(DateLastWrite(path, kOld));
+    CoreExport next;
+    ASSERT_EQ(next.Run(import), kResultOk);
+    EXPECT_EQ(next.Path(), path);
+    EXPECT_EQ(ReadWholeFile(path), kNewImage);
+    EXPECT_TRUE(Unmount(import));
+}
+
+// Out of memory in the claim, which finds an image of an earlier export under the name: the
+// failure goes up to the caller, and no handle stays, so the folder can be removed and made again.
+TEST(ImportRules, NoMemoryInTheClaimLeavesNoHandle)
+{
+    std::string import = ImportFolder(UseTempFolder("claim without memory"));
+    CreateDirectoryA(import.c_str(), nullptr);
+    WriteWholeFile(import + "\\Sunset.ppm", OwnImageBytes());
+    CoreExport exported;
+    {
+        MemoryExhaustion exhaustion;
+        EXPECT_THROW(exported.Run(import, false), std::bad_alloc);
+    }
+    EXPECT_EQ(exported.context.fileDescriptor, -1);
+    EXPECT_EQ(ReadWholeFile(import + "\\Sunset.ppm"), OwnImageBytes());
+    EXPECT_TRUE(DeleteFileA((import + "\\Sunset.ppm").c_str()));
+    EXPECT_TRUE(RemoveDirectoryA(import.c_str()));
+    EXPECT_TRUE(CreateDirectoryA(import.c_str(), nullptr));
 }

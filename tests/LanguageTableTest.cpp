@@ -74,6 +74,9 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_OPEN_FAILED, {Image, System}},
     {LUMIVAST_TEXT_OPEN_HELD, {Image, System}},
     {LUMIVAST_TEXT_WRITE_FAILED, {Image, System}},
+    {LUMIVAST_TEXT_WRITE_FAILED_KEPT, {Image, System, Count}},
+    {LUMIVAST_TEXT_CLOSE_FAILED, {Image, System}},
+    {LUMIVAST_TEXT_CLOSE_FAILED_KEPT, {Image, System}},
     {LUMIVAST_TEXT_SETTINGS_MISSING, {Settings, Image}},
     {LUMIVAST_TEXT_SETTINGS_UNREADABLE, {Settings, System, Image}},
     {LUMIVAST_TEXT_SETTINGS_EMPTY, {Settings, Image}},
@@ -96,7 +99,10 @@ const std::map<UINT, std::vector<EValue>> kMessages = {
     {LUMIVAST_TEXT_IMPORT_NO_ROOM, {FullFolder}},
     {LUMIVAST_TEXT_LINK_GONE, {Folder}},
     {LUMIVAST_TEXT_LINK_GONE_TO, {Folder, Temp}},
-    {LUMIVAST_TEXT_NAMES_KEPT, {Folder, FileName}},
+    {LUMIVAST_TEXT_NAMES_KEPT, {Folder, FileName, Count}},
+    {LUMIVAST_TEXT_NAMES_RECENT, {Folder, FileName, Count, Count}},
+    {LUMIVAST_TEXT_NAME_KEPT, {Folder, FileName}},
+    {LUMIVAST_TEXT_NAME_RECENT, {Folder, FileName, Count}},
     {LUMIVAST_TEXT_NO_FILE_NAME, {}},
 };
 

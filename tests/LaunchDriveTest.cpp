@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ExpectedImage.h"
+#include "OtherWriters.h"
 #include "Variant.h"
 #include "handoff/FileSystem.h"
 #include "support/DriveLetter.h"
@@ -70,8 +72,12 @@ TEST_F(LaunchDrive, ImportFolderLinkedToADrivesRootIsPurged)
     std::string import = ImportFolder(UseTempFolder("scratch temp"));
     std::string disk = FreshFolder("scratch disk");
     for (const char* name : {"Scratch.ppm", "Other.pfm", "notes.txt"}) {
-        WriteWholeFile(disk + "\\" + name, "earlier");
+        WriteWholeFile(disk + "\\" + name, OwnImageBytes());
         ASSERT_TRUE(DateLastWrite(disk + "\\" + name, kTwoDaysAgo)) << name;
+    }
+    for (const FolderFile& file : OtherWritersAndCutShortImages()) {
+        WriteWholeFile(disk + "\\" + file.name, file.bytes);
+        ASSERT_TRUE(DateLastWrite(disk + "\\" + file.name, kTwoDaysAgo)) << file.name;
     }
     DriveLetter drive('S', disk);
     ASSERT_EQ(drive.root, "S:\\");
@@ -80,7 +86,14 @@ TEST_F(LaunchDrive, ImportFolderLinkedToADrivesRootIsPurged)
 
     ASSERT_EQ(host.Export(), 0) << host.ErrorText();
     ExpectHandedOff(import + "\\Scratch.ppm");
-    EXPECT_THAT(ListFiles(disk), testing::UnorderedElementsAre("Scratch.ppm", "notes.txt"));
+    std::vector<std::string> left{"Scratch.ppm", "notes.txt"};
+    for (const FolderFile& file : OtherWritersAndCutShortImages()) {
+        if (!file.own) {
+            left.push_back(file.name);
+            EXPECT_EQ(ReadWholeFile(disk + "\\" + file.name), file.bytes) << file.name;
+        }
+    }
+    EXPECT_THAT(ListFiles(disk), testing::UnorderedElementsAreArray(left));
     EXPECT_EQ(ReadWholeFile(disk + "\\Scratch.ppm"), ExpectedFile(host.image));
-    EXPECT_EQ(ReadWholeFile(disk + "\\notes.txt"), "earlier");
+    EXPECT_EQ(ReadWholeFile(disk + "\\notes.txt"), OwnImageBytes());
 }

@@ -86,7 +86,7 @@ public:
     void TakeEveryName()
     {
         CreateDirectoryA(Import().c_str(), nullptr);
-        WriteWholeFile(Output(), "held");
+        WriteWholeFile(Output(), OwnImageBytes());
         TakeNumberedNames(Import(), "Sunset", ".ppm");
         holder = HoldFile(Output(), kHoldEvent);
         EXPECT_NE(holder.process, nullptr);
@@ -95,7 +95,18 @@ public:
     void ReleaseOutput()
     {
         EXPECT_TRUE(ReleaseFile(holder));
-        EXPECT_EQ(ReadWholeFile(Output()), "held");
+        EXPECT_EQ(ReadWholeFile(Output()), OwnImageBytes());
+    }
+
+    // No handle of the module's is left in the import folder: its files can be deleted, and the
+    // folder removed and made again.
+    void ExpectImportMadeAgain()
+    {
+        for (const std::string& name : FileNamesIn(Import())) {
+            EXPECT_TRUE(DeleteFileA((Import() + "\\" + name).c_str())) << name;
+        }
+        EXPECT_TRUE(RemoveDirectoryA(Import().c_str()));
+        EXPECT_TRUE(CreateDirectoryA(Import().c_str(), nullptr));
     }
 
     // Once the fault is gone: the test can take the output file with share mode 0.
@@ -248,6 +259,34 @@ std::vector<FaultCase> FaultCases()
              f.exhaustion.reset(new MemoryExhaustion);
          },
          nullptr, [](LaunchFault& f) { f.exhaustion.reset(); }, true},
+        // The purge has no room for the name of the folder's handle, next to an old image of the
+        // export's and a file of the user's, which stays.
+        {"NoMemoryInThePurge", kResultMemory,
+         [](LaunchFault& f) {
+             CreateDirectoryA(f.Import().c_str(), nullptr);
+             WriteWholeFile(f.Output(), OwnImageBytes());
+             ASSERT_TRUE(DateLastWrite(f.Output(), -2 * 24 * 3600));
+             WriteWholeFile(f.Import() + "\\notes.txt", "mine");
+             f.exhaustion.reset(new MemoryExhaustion);
+         },
+         [](LaunchFault& f) { EXPECT_EQ(ReadWholeFile(f.Import() + "\\notes.txt"), "mine"); },
+         [](LaunchFault& f) {
+             f.exhaustion.reset();
+             f.ExpectImportMadeAgain();
+         }},
+        // The import folder is a link to a folder that is not there, and the reader of its target
+        // has no room for the link's data (16 KiB).
+        {"NoMemoryInTheLinkReader", kResultMemory,
+         [](LaunchFault& f) {
+             ASSERT_EQ(RunUnixCommand("ln -sfn '/nonexistent lumivast target' '" + ToUnixPath(f.Import()) + "'"), 0);
+             f.exhaustion.reset(new MemoryExhaustion(4096));
+         },
+         nullptr,
+         [](LaunchFault& f) {
+             f.exhaustion.reset();
+             EXPECT_EQ(RunUnixCommand("rm '" + ToUnixPath(f.Import()) + "'"), 0);
+             EXPECT_TRUE(CreateDirectoryA(f.Import().c_str(), nullptr));
+         }},
     };
     for (int r = 0; r < 5; ++r) {
         cases.push_back(CancelAtRow(r));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExpectedImage.h"
+#include "OtherWriters.h"
 #include "SimHost.h"
 #include "StandInEnv.h"
 #include "StringTable.h"
@@ -52,6 +53,20 @@ public:
     }
 
     std::string Import() const { return ImportFolder(temp); }
+
+    // A temporary folder of the name whose import folder is made, or is a link to a folder of the
+    // user's: the folder the import folder's files are in, empty when the link was not made.
+    std::string UseImportFolder(const std::string& name, bool redirected)
+    {
+        temp = UseTempFolder(name + (redirected ? " redirected" : " plain"));
+        if (!redirected) {
+            CreateDirectoryA(Import().c_str(), nullptr);
+            return Import();
+        }
+        std::string folder = FreshFolder(name + " users folder");
+        bool linked = RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'") == 0;
+        return linked ? folder : std::string();
+    }
 
     // Exports the document to a stand-in of its own; back once that one has started.
     Handed ExportHeld(const std::string& document, const SimImage& image)
@@ -163,25 +178,43 @@ TEST_F(LaunchHandOff, NextExportPurgesOnlyItsImagesOutsideTheHandOffWindow)
     };
     for (bool redirected : {false, true}) {
         SCOPED_TRACE(redirected ? "redirected import folder" : "plain import folder");
-        temp = UseTempFolder(redirected ? "hand-off purge redirected" : "hand-off purge plain");
-        std::string folder = Import();
-        if (redirected) {
-            folder = FreshFolder("hand-off purge users folder");
-            ASSERT_EQ(0, RunUnixCommand("ln -sfn '" + ToUnixPath(folder) + "' '" + ToUnixPath(Import()) + "'"));
-        } else {
-            CreateDirectoryA(folder.c_str(), nullptr);
-        }
+        std::string folder = UseImportFolder("hand-off purge", redirected);
+        ASSERT_FALSE(folder.empty());
         std::wstring wide(folder.begin(), folder.end());
         for (const auto& file : files) {
-            ASSERT_TRUE(WriteWholeFile(wide + L"\\" + file.name, "x"));
+            ASSERT_TRUE(WriteWholeFile(wide + L"\\" + file.name, OwnImageBytes()));
             ASSERT_TRUE(DateLastWrite(wide + L"\\" + file.name, file.secondsFromNow));
         }
         Handed next = ExportHeld("Next.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
         for (const auto& file : files) {
-            EXPECT_EQ(ReadWholeFile(wide + L"\\" + file.name), file.kept ? "x" : "") << Narrow(file.name, CP_UTF8);
+            EXPECT_EQ(ReadWholeFile(wide + L"\\" + file.name), file.kept ? OwnImageBytes() : "")
+                << Narrow(file.name, CP_UTF8);
             EXPECT_EQ(FileExists(wide + L"\\" + file.name), file.kept) << Narrow(file.name, CP_UTF8);
         }
         ExpectOwnImage(next, Import() + "\\Next.ppm");
+    }
+}
+
+// Other programs write .ppm and .pfm files under names the export gives too; only what holds the
+// export's own header, and no more than it promises, goes, cut short or whole. A name of another's
+// stays its, and the export of that name takes the next number. Plain and redirected alike.
+TEST_F(LaunchHandOff, FilesOfOtherWritersStayUnderTheExportsNames)
+{
+    constexpr int64_t kTwoDays = 2 * 24 * 3600;
+    for (bool redirected : {false, true}) {
+        SCOPED_TRACE(redirected ? "redirected import folder" : "plain import folder");
+        std::string folder = UseImportFolder("other writers", redirected);
+        ASSERT_FALSE(folder.empty());
+        for (const FolderFile& file : OtherWritersAndCutShortImages()) {
+            WriteWholeFile(folder + "\\" + file.name, file.bytes);
+            ASSERT_TRUE(DateLastWrite(folder + "\\" + file.name, -kTwoDays));
+        }
+        Handed next = ExportHeld("IMG_0001.psd", PatternImage(kModeRGB, 8, 3, 3, 3));
+        for (const FolderFile& file : OtherWritersAndCutShortImages()) {
+            EXPECT_EQ(FileExists(folder + "\\" + file.name), !file.own) << file.name;
+            EXPECT_EQ(ReadWholeFile(folder + "\\" + file.name), file.own ? "" : file.bytes) << file.name;
+        }
+        ExpectOwnImage(next, Import() + "\\IMG_0001-2.ppm");
     }
 }
 

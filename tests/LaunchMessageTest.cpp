@@ -148,6 +148,13 @@ public:
                "Removing them lets the export go on.";
     }
 
+    std::string Recent() const
+    {
+        return kProduct + " could not export the image: in " + Import() +
+               ", Sunset.ppm and its numbered names up to -99 are taken, some by images of the last 10 minutes: a "
+               "later export removes them, or delete them now.";
+    }
+
     // Sunset.ppm and Sunset-2.ppm to Sunset-99.ppm.
     std::vector<std::string> EveryName() const
     {
@@ -163,7 +170,7 @@ public:
     {
         CreateDirectoryA(Import().c_str(), nullptr);
         for (const std::string& image : EveryName()) {
-            WriteWholeFile(image, "earlier");
+            WriteWholeFile(image, OwnImageBytes());
             EXPECT_TRUE(DateLastWrite(image, -2 * 24 * 3600)) << image;
             EXPECT_TRUE(SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_READONLY)) << image;
         }
@@ -173,7 +180,7 @@ public:
     void ExpectReadOnlyImagesUnchanged() const
     {
         for (const std::string& image : EveryName()) {
-            EXPECT_EQ(ReadWholeFile(image), "earlier") << image;
+            EXPECT_EQ(ReadWholeFile(image), OwnImageBytes()) << image;
             EXPECT_NE(GetFileAttributesA(image.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << image;
         }
     }
@@ -282,7 +289,7 @@ std::vector<MessageCase> MessageCases()
              CreateDirectoryA(f.Image().c_str(), nullptr);
              TakeNumberedNames(f.Import(), "Sunset", ".ppm");
          },
-         [](LaunchMessage& f) { return f.Kept(); },
+         [](LaunchMessage& f) { return f.Recent(); },
          nullptr},
         // Old images, each marked read-only: nothing holds them, and waiting would not help.
         {"EveryNameAReadOnlyImage", kResultOpen, [](LaunchMessage& f) { f.MakeReadOnlyImages(); },
@@ -528,10 +535,10 @@ TEST(LaunchMessageLength, LongPathsLoseTheirMiddlesNeverTheReason)
 // An export without a text buffer gives the code alone; with one, the words around the folder,
 // which keeps its start and its end, the given end whole, around "...".
 void ExpectFolderMessage(SimHost& host, const std::string& before, const std::string& after, const std::string& folder,
-                         const std::string& end)
+                         const std::string& end, int16_t code = kResultParam)
 {
     host.record.errorString = nullptr;
-    EXPECT_EQ(host.Export(), kResultParam);
+    EXPECT_EQ(host.Export(), code);
     host.GiveErrorBuffer();
     ASSERT_EQ(host.Export(), kResultReportString);
     std::string text = FullMessage(host);
@@ -587,6 +594,45 @@ TEST(LaunchMessageLength, ImportFolderWithoutRoomForANameIsNamedWithWhatToDo)
                             temp + import, import);
     }
     RemoveTree("C:\\lumivast tests\\no room");
+}
+
+// A path with room for the name cut to one letter and none for a numbered form: the text names
+// that one name alone, as nothing else was tried, and says why no number was.
+TEST(LaunchMessageLength, NameWithoutRoomForANumberIsNamedAlone)
+{
+    SimHost host;
+    const std::string import = "\\LumivastImport";
+    std::string temp = FolderOnDriveC("no number", 259 - import.size() - std::string("\\S.ppm").size());
+    PointTempAt(temp);
+    std::string image = temp + import + "\\S.ppm";
+    CreateDirectoryA((temp + import).c_str(), nullptr);
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* after;
+    } cases[] = {
+        {"an old read-only image", true,
+         ", S.ppm is taken by a file the plug-in does not delete, and the path leaves no room for a numbered name. "
+         "Removing that file lets the export go on."},
+        {"a recent image", false,
+         ", S.ppm is taken by an image of the last 10 minutes, and the path leaves no room for a numbered name: a "
+         "later export removes it, or delete it now."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteWholeFile(image, OwnImageBytes());
+        if (c.readOnly) {
+            ASSERT_TRUE(DateLastWrite(image, -2 * 24 * 3600));
+            ASSERT_TRUE(SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        ExpectFolderMessage(host, kProduct + " could not export the image: in ", c.after, temp + import, import,
+                            kResultOpen);
+        EXPECT_EQ(ReadWholeFile(image), OwnImageBytes());
+        EXPECT_EQ(FileNamesIn(temp + import), std::vector<std::string>{"S.ppm"});
+    }
+    SetFileAttributesA(image.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveTree("C:\\lumivast tests\\no number");
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(NetpbmWriter, OpenReplacesAClosedFileOnlyOutsideTheHandOffWindow)
         SCOPED_TRACE(c.name);
         SetPath(path);
         DeleteFileA((folder + "\\out-2.ppm").c_str());
-        WriteWholeFile(path, "an earlier export's much longer content");
+        WriteWholeFile(path, OwnImageBytes());
         ASSERT_TRUE(DateLastWrite(path, -c.age));
         ASSERT_EQ(OpenOutputFile(&context), 0);
         EXPECT_EQ(FileLength(context.fileDescriptor), 0u);
@@ -96,7 +96,7 @@ TEST_F(NetpbmWriter, OpenReplacesAClosedFileOnlyOutsideTheHandOffWindow)
         EXPECT_EQ(context.outputPath, taken);
         EXPECT_EQ(ReadWholeFile(taken), "new");
         if (!c.replaced) {
-            EXPECT_EQ(ReadWholeFile(path), "an earlier export's much longer content");
+            EXPECT_EQ(ReadWholeFile(path), OwnImageBytes());
         }
     }
 }
@@ -150,19 +150,20 @@ TEST_F(NetpbmWriter, FileThatCannotBeOpenedGivesOpenError)
     EXPECT_FALSE(FileExists(folder + "\\out-100.ppm"));
 }
 
-TEST_F(NetpbmWriter, RefusedWriteGivesWriteError)
+// A refused write gives up the file at once: the text that follows says whether it is gone.
+TEST_F(NetpbmWriter, RefusedWriteGivesWriteErrorAndGivesUpTheFile)
 {
-    ASSERT_TRUE(FileOpen(context.fileDescriptor, "Z:\\dev\\full", true, true));
+    WriteWholeFile(path, "read only");
+    ASSERT_TRUE(FileOpen(context.fileDescriptor, path, false, false));
     EXPECT_EQ(WriteText(&context, "P6\n"), kResultWrite);
-    EXPECT_EQ(WriteHeader(&context), kResultWrite);
-    EXPECT_EQ(CloseOutputFile(&context), 0);
     EXPECT_EQ(context.fileDescriptor, -1);
+    EXPECT_EQ(CloseOutputFile(&context), 0);
 }
 
-TEST_F(NetpbmWriter, FailingCloseGivesParameterErrorAndForgetsTheDescriptor)
+TEST_F(NetpbmWriter, FailingCloseGivesWriteErrorAndForgetsTheDescriptor)
 {
     context.fileDescriptor = 4000; // no such descriptor
-    EXPECT_EQ(CloseOutputFile(&context), kResultParam);
+    EXPECT_EQ(CloseOutputFile(&context), kResultWrite);
     EXPECT_EQ(context.fileDescriptor, -1);
 }
 

@@ -193,7 +193,7 @@ TEST(FileSystem, PurgeDeletesOnlyOlderImagesAndPassesOverAHeldOne)
 {
     std::string folder = FreshFolder("delete");
     for (const char* name : {"a.ppm", "b.pfm", "held.ppm", "c.txt", "d"}) {
-        WriteWholeFile(folder + "\\" + name, "x");
+        WriteWholeFile(folder + "\\" + name, OwnImageBytes());
     }
     CreateFolder(folder + "\\sub");
     WriteWholeFile(folder + "\\sub\\inner.ppm", "x");
@@ -328,7 +328,7 @@ TEST(FileSystem, OnlyTheImagesOfThePluginAreDeleted)
 {
     std::string folder = FreshFolder("images");
     for (const char* name : {"old.ppm", "old.pfm", "notes.txt", "photo.ppm.txt", "ppm", ".ppm", "OLD.PPM", "Old.Pfm"}) {
-        WriteWholeFile(folder + "\\" + name, "x");
+        WriteWholeFile(folder + "\\" + name, OwnImageBytes());
     }
     CreateDirectoryA((folder + "\\sub.ppm").c_str(), nullptr);
     AgePastHandOffWindow(folder);

@@ -294,7 +294,7 @@ TEST_F(Sweep, DocumentNamesOfEveryByte)
         unsigned char before[sizeof(host.record.filename)];
         std::memcpy(before, host.record.filename, sizeof(before));
         CreateDirectoryA(Import().c_str(), nullptr);
-        WriteWholeFile(Import() + "\\Left_from_before.ppm", "old");
+        WriteWholeFile(Import() + "\\Left_from_before.ppm", OwnImageBytes());
         AgePastHandOffWindow(Import());
         EXPECT_EQ(host.Call(kSelectorPrepare), kResultOk);
         int16_t started = host.Call(kSelectorStart);

@@ -28,17 +28,17 @@ bool LimitAddressSpace(const std::string& limit)
 // The address space is capped first at what the process uses now plus 256 MiB: filling the
 // rest is then quick and takes little memory, also in a 64-bit address space, where the
 // allocator's own bookkeeping would otherwise grow by gigabytes.
-MemoryExhaustion::MemoryExhaustion()
+MemoryExhaustion::MemoryExhaustion(size_t smallest)
 {
     if (!LimitAddressSpace("$(( $(awk '/^VmSize/ {print $2}' /proc/$pid/status) * 1024 + 268435456 ))")) {
         ADD_FAILURE() << "cannot limit the address space of this process";
         return;
     }
     blocks.reserve(1 << 20); // room for the list before the heap is full
-    // Down to 64 KiB: a gap of up to 128 KiB could still hold an 8- or 16-bit conversion buffer,
-    // and the export would go on; smaller allocations are left to succeed, since the run-time's
-    // own small ones are not all checked.
-    for (size_t size = size_t(1) << 30; size >= (size_t(1) << 16); size /= 2) {
+    // Down to 64 KiB by default: a gap of up to 128 KiB could still hold an 8- or 16-bit
+    // conversion buffer, and the export would go on; smaller allocations are left to succeed,
+    // since the run-time's own small ones are not all checked.
+    for (size_t size = size_t(1) << 30; size >= smallest; size /= 2) {
         while (void* block = std::malloc(size)) {
             blocks.push_back(block);
         }

@@ -252,6 +252,11 @@ std::vector<std::string> FileNamesIn(const std::string& folder)
     return names;
 }
 
+std::string OwnImageBytes()
+{
+    return std::string("P6\n1\n1\n65535\n") + std::string(6, '\x7F');
+}
+
 void AgePastHandOffWindow(const std::string& folder)
 {
     for (const std::string& name : FileNamesIn(folder)) {
@@ -262,7 +267,7 @@ void AgePastHandOffWindow(const std::string& folder)
 void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension)
 {
     for (int number = 2; number <= 99; ++number) {
-        WriteWholeFile(folder + "\\" + base + "-" + std::to_string(number) + extension, "recent");
+        WriteWholeFile(folder + "\\" + base + "-" + std::to_string(number) + extension, OwnImageBytes());
     }
 }
 

@@ -34,6 +34,8 @@ bool FileExists(const std::wstring& path);
 // The names of the files in the folder, in order; sub-folders left out.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 void RemoveTree(const std::string& path);
+// What the export writes, as small as it comes: a header of one pixel and the pixel.
+std::string OwnImageBytes();
 // Dates the file's last write this many seconds from now (negative: in the past).
 bool DateLastWrite(const std::string& path, int64_t secondsFromNow);
 // The same for a name that the ANSI calls cannot give.
