@@ -68,7 +68,12 @@ int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t coun
     if (FileWrite(context->fileDescriptor, data, count)) {
         return kResultOk;
     }
-    uint32_t error = LastSystemError();
+    return ReportWriteFailure(context, LastSystemError());
+}
+
+int16_t ReportWriteFailure(ExportContext* context, uint32_t error)
+{
+    ThrowIfNull(context);
     ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), error));
     return kResultWrite;
 }
