@@ -10,6 +10,7 @@ import os
 import sys
 
 import magick_input
+import psd_input
 import tiff_input
 from input_image import InputError
 from netpbm_files import write_host_pam
@@ -39,6 +40,9 @@ def reader_of(path):
         raise InputError("no such file")
     if os.path.getsize(path) == 0:
         raise InputError("the file is empty")
+    with open(path, "rb") as f:
+        if f.read(4) == b"8BPS":  # Photoshop's signature, of PSD and PSB alike
+            return psd_input
     return tiff_input if tiff_like(path) else magick_input
 
 

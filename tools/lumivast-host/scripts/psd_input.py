@@ -1,0 +1,104 @@
+"""Photoshop documents and PSB through psd-tools: the flattened image that the document stores, in
+its own mode and depth with every channel, 32-bit floats as they are; a document saved without
+one is composited from its layers when they are plain pixels, else refused."""
+import logging
+import warnings
+
+import numpy as np
+from psd_tools import PSDImage
+from psd_tools.composite import composite
+from psd_tools.constants import BlendMode, ColorMode
+from psd_tools.psd import PSD
+
+from input_image import Image, InputError, Probe
+
+# The document's modes as the host's colour models, with the planes before any extra channel.
+MODELS = {
+    ColorMode.BITMAP: ("BLACKANDWHITE", 1), ColorMode.GRAYSCALE: ("GRAYSCALE", 1),
+    ColorMode.INDEXED: ("INDEXED", 1), ColorMode.RGB: ("RGB", 3), ColorMode.CMYK: ("CMYK", 4),
+    ColorMode.MULTICHANNEL: ("MULTICHANNEL", 1), ColorMode.DUOTONE: ("DUOTONE", 1), ColorMode.LAB: ("LAB", 3),
+}
+SAMPLE_TYPES = {8: (np.uint8, 255), 16: (np.dtype(">u2"), 65535), 32: (np.dtype(">f4"), None)}
+DAMAGED = "it cannot be read as a Photoshop document: it may be truncated or damaged"
+NOT_FLATTENED = ("the document holds no flattened image, and its layers cannot be merged here as Photoshop "
+                 "merges them: open it in Photoshop and save it with \"Maximize Compatibility\" on")
+# The blending that compositing here does as Photoshop does.
+PLAIN_BLENDING = (BlendMode.NORMAL, BlendMode.PASS_THROUGH)
+
+# The reader reports every block it does not know, which is no fault of the file.
+logging.getLogger("psd_tools").setLevel(logging.CRITICAL)
+warnings.filterwarnings("ignore", module="psd_tools")
+
+
+def document(path):
+    try:
+        with open(path, "rb") as f:
+            record = PSD.read(f)
+        return record, PSDImage(record)
+    except Exception:  # the reader fails in its own ways on damaged files
+        raise InputError(DAMAGED) from None
+
+
+def model_of(record):
+    header = record.header
+    if header.color_mode not in MODELS or (header.depth not in SAMPLE_TYPES and header.depth != 1):
+        raise InputError("a Photoshop document of a mode or depth that Photoshop itself does not save")
+    return MODELS[header.color_mode]
+
+
+def plain_layers(image):
+    """Whether the layers merge here as in Photoshop: pixels and groups with normal blending only."""
+    return all(layer.kind in ("pixel", "group") and layer.blend_mode in PLAIN_BLENDING and not layer.clipping_layer
+               and not layer.has_effects() and not layer.has_mask() for layer in image.descendants())
+
+
+def probe(path):
+    record, image = document(path)
+    tuple_type, planes = model_of(record)
+    header = record.header
+    notes = []
+    if not image.has_preview():
+        if header.depth == 32 or tuple_type not in ("RGB", "GRAYSCALE") or not plain_layers(image):
+            raise InputError(NOT_FLATTENED)
+        notes = ["the document holds no flattened image (saved without \"Maximize Compatibility\"): "
+                 "its layers are merged here"]
+    else:
+        planes = header.channels
+    return Probe(header.width, header.height, max(planes, header.channels), max(1, header.depth // 8), notes)
+
+
+def stored(record):
+    """The flattened image's channels as rows x columns x channels, in the document's own terms."""
+    header = record.header
+    try:
+        channels = record.image_data.get_data(header, True)
+    except Exception:
+        raise InputError(DAMAGED) from None
+    shape = (header.height, header.width)
+    if header.depth == 1:
+        # One bit a pixel, rows padded to whole bytes; 1 is black, the host's 1 is white.
+        rows = [np.unpackbits(np.frombuffer(c, np.uint8).reshape(header.height, -1), axis=1)[:, :header.width]
+                for c in channels]
+        return 1 - np.stack(rows, axis=2).astype(np.uint16), 1
+    dtype, maxval = SAMPLE_TYPES[header.depth]
+    size = shape[0] * shape[1] * np.dtype(dtype).itemsize
+    if any(len(c) != size for c in channels):
+        raise InputError(DAMAGED)
+    samples = np.stack([np.frombuffer(c, dtype).reshape(shape) for c in channels], axis=2)
+    return (samples.astype(np.float32) if maxval is None else samples.astype(np.uint16)), maxval
+
+
+def merged(record, image):
+    """The layers merged as Photoshop merges them, with the transparency as an extra channel
+    where any pixel is not opaque."""
+    color, _, alpha = composite(image)
+    samples = np.concatenate([color, alpha], axis=2) if (alpha < 1).any() else color
+    maxval = SAMPLE_TYPES[record.header.depth][1]
+    return np.rint(samples * maxval).astype(np.uint16), maxval
+
+
+def read(path, _folder):
+    record, image = document(path)
+    tuple_type, _ = model_of(record)
+    samples, maxval = stored(record) if image.has_preview() else merged(record, image)
+    return Image(samples, tuple_type, maxval)
