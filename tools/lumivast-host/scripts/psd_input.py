@@ -19,7 +19,8 @@ MODELS = {
     ColorMode.MULTICHANNEL: ("MULTICHANNEL", 1), ColorMode.DUOTONE: ("DUOTONE", 1), ColorMode.LAB: ("LAB", 3),
 }
 SAMPLE_TYPES = {8: (np.uint8, 255), 16: (np.dtype(">u2"), 65535), 32: (np.dtype(">f4"), None)}
-DAMAGED = "it cannot be read as a Photoshop document: it may be truncated or damaged"
+DAMAGED = ("it cannot be read as a Photoshop document: it is truncated or damaged, or holds data that the reader "
+           "does not know; saving it again in Photoshop may help")
 NOT_FLATTENED = ("the document holds no flattened image, and its layers cannot be merged here as Photoshop "
                  "merges them: open it in Photoshop and save it with \"Maximize Compatibility\" on")
 # The blending that compositing here does as Photoshop does.
