@@ -11,13 +11,13 @@ from psd_tools.psd.layer_and_mask import (ChannelData, ChannelDataList, ChannelI
 SAMPLE_TYPES = {8: np.uint8, 16: np.dtype(">u2"), 32: np.dtype(">f4")}
 
 
-def flattened(path, samples, mode, color_data=b"", layers=None, has_composite=True):
+def flattened(path, samples, mode, color_data=b"", layers=None, has_composite=True, version=1):
     """A document whose flattened image holds these samples (rows x columns x channels), as
     Photoshop saves it with "Maximize Compatibility"."""
     height, width, channels = samples.shape
     depth = {np.dtype(np.uint8): 8, np.dtype(np.uint16): 16, np.dtype(np.float32): 32}[samples.dtype]
     record = PSDImage.new("RGB", (width, height), depth=depth)._record
-    record.header.color_mode, record.header.channels = mode, channels
+    record.header.color_mode, record.header.channels, record.header.version = mode, channels, version
     record.color_mode_data = ColorModeData(color_data)
     record.image_resources[Resource.VERSION_INFO] = ImageResource(key=Resource.VERSION_INFO,
                                                                   data=VersionInfo(has_composite=has_composite))
@@ -49,4 +49,4 @@ def layered(path, layer, with_composite=True, blend_mode=BlendMode.NORMAL):
 
 
 DUOTONE, MULTICHANNEL, LAB = ColorMode.DUOTONE, ColorMode.MULTICHANNEL, ColorMode.LAB
-RGB, GRAYSCALE = ColorMode.RGB, ColorMode.GRAYSCALE
+RGB, INDEXED = ColorMode.RGB, ColorMode.INDEXED
