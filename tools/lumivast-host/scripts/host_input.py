@@ -66,11 +66,23 @@ def safe_name(path, folder):
 def convert(path, folder):
     reader = reader_of(path)
     path = safe_name(path, folder)
-    probe = reader.probe(path)
-    check_memory(probe)
-    image = reader.read(path, folder)
+    try:
+        probe = reader.probe(path)
+        check_memory(probe)
+        image = reader.read(path, folder)
+    except MemoryError:
+        raise InputError("there is not enough memory to read it") from None
+    except InputError:
+        raise
+    except Exception:  # a reader's own failure on a file it does not expect
+        raise InputError("it cannot be read, it may be truncated or damaged") from None
     target = os.path.join(folder, "image.pam")
-    write_host_pam(target, image.samples, image.tuple_type, image.maxval)
+    try:
+        write_host_pam(target, image.samples, image.tuple_type, image.maxval)
+    except OSError as error:
+        if os.path.exists(target):
+            os.remove(target)
+        raise InputError("the host's copy of it cannot be written: %s" % error.strerror) from None
     return target, probe.notes
 
 
