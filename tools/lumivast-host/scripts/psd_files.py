@@ -30,22 +30,31 @@ def flattened(path, samples, mode, color_data=b"", layers=None, has_composite=Tr
 
 
 def layered(path, layer, with_composite=True, blend_mode=BlendMode.NORMAL):
-    """An 8-bit RGB document of one pixel layer that covers it; without the composite, its
-    flattened image is the white placeholder that Photoshop stores without "Maximize
-    Compatibility"."""
-    height, width, _ = layer.shape
+    """An 8-bit RGB document of one pixel layer (3 channels, or 4 with its transparency) that
+    covers it. With the composite, its flattened image is what Photoshop stores: for a
+    transparent layer the colours blended with white, and the transparency after them; without
+    it, the white placeholder that Photoshop stores without "Maximize Compatibility"."""
+    height, width, planes = layer.shape
+    ids = [ChannelID(c) for c in range(3)] + [ChannelID.TRANSPARENCY_MASK] * (planes - 3)
     channels = []
-    for channel in range(3):
+    for channel in range(planes):
         data = ChannelData(Compression.RAW)
         data.set_data(layer[..., channel].astype(np.uint8).tobytes(), width, height, 8)
         channels.append(data)
     record = LayerRecord(top=0, left=0, bottom=height, right=width, blend_mode=blend_mode, name="Layer 1",
-                         channel_info=[ChannelInfo(id=ChannelID(c), length=len(channels[c].data) + 2)
-                                       for c in range(3)])
-    composite = layer if with_composite else np.full(layer.shape, 255, np.uint8)
-    flattened(path, composite, RGB, layers=LayerInfo(layer_count=1, layer_records=LayerRecords([record]),
-                                                     channel_image_data=ChannelImageData([ChannelDataList(channels)])),
-              has_composite=with_composite)
+                         channel_info=[ChannelInfo(id=ids[c], length=len(channels[c].data) + 2)
+                                       for c in range(planes)])
+    if not with_composite:
+        composite = np.full((height, width, 3), 255, np.uint8)
+    elif planes == 4:
+        alpha = layer[..., 3:].astype(np.float64) / 255
+        composite = np.concatenate([np.rint(layer[..., :3] * alpha + 255 * (1 - alpha)), layer[..., 3:]], axis=2)
+    else:
+        composite = layer
+    # A negative count: the document has no background, and its first extra channel is the transparency.
+    layers = LayerInfo(layer_count=1 if planes == 3 else -1, layer_records=LayerRecords([record]),
+                       channel_image_data=ChannelImageData([ChannelDataList(channels)]))
+    flattened(path, composite.astype(np.uint8), RGB, layers=layers, has_composite=with_composite)
 
 
 DUOTONE, MULTICHANNEL, LAB = ColorMode.DUOTONE, ColorMode.MULTICHANNEL, ColorMode.LAB

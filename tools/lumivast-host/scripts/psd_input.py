@@ -89,6 +89,28 @@ def stored(record):
     return (samples.astype(np.float32) if maxval is None else samples.astype(np.uint16)), maxval
 
 
+def transparent(record):
+    """Whether the first channel after the colour is the document's transparency, as it is for a
+    document without a background layer (the reader gives its layer count negative then)."""
+    layers = record.layer_and_mask_information.layer_info
+    return layers is not None and layers.layer_count < 0
+
+
+def unmatted(samples, planes, maxval):
+    """The colours of a transparent document: it stores them blended with white by their
+    transparency, and the host hands the colours themselves over."""
+    top = 1.0 if maxval is None else float(maxval)
+    alpha = samples[..., planes:planes + 1].astype(np.float64) / top
+    color = samples[..., :planes].astype(np.float64)
+    with np.errstate(divide="ignore", invalid="ignore"):
+        color = np.where(alpha > 0, (color - (1 - alpha) * top) / alpha, top)
+    if maxval is None:
+        samples[..., :planes] = color.astype(np.float32)
+    else:
+        samples[..., :planes] = np.clip(np.rint(color), 0, maxval).astype(np.uint16)
+    return samples
+
+
 def merged(record, image):
     """The layers merged as Photoshop merges them, with the transparency as an extra channel
     where any pixel is not opaque."""
@@ -100,6 +122,11 @@ def merged(record, image):
 
 def read(path, _folder):
     record, image = document(path)
-    tuple_type, _ = model_of(record)
-    samples, maxval = stored(record) if image.has_preview() else merged(record, image)
+    tuple_type, planes = model_of(record)
+    if not image.has_preview():
+        samples, maxval = merged(record, image)
+        return Image(samples, tuple_type, maxval)
+    samples, maxval = stored(record)
+    if tuple_type in ("RGB", "GRAYSCALE") and samples.shape[2] > planes and transparent(record):
+        samples = unmatted(samples, planes, maxval)
     return Image(samples, tuple_type, maxval)

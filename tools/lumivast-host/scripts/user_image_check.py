@@ -104,6 +104,8 @@ def exported_cases():
     # Smooth, so that JPEG keeps it; 16 rows for a JPEG-compressed TIFF's strips.
     photo = np.clip(np.linspace(0, 255, 16 * WIDTH * 3).reshape(16, WIDTH, 3), 0, 255).astype(np.uint8)
     pages = np.stack([rgb8, 255 - rgb8])
+    # Colours in steps of 5 and transparencies of 0, 20 and 100 %: blended with white, exactly.
+    veiled = np.concatenate([ints(3, 51) * 5, RNG.choice([0, 51, 255], (HEIGHT, WIDTH, 1))], axis=2).astype(np.uint8)
     return [
         ("gray8.tif", lambda p: tiff(p, gray8[..., 0]), gray8, "DEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE"),
         ("rgba16 lzw.tif", lambda p: lzw(p, rgba16, photometric="rgb", extrasamples=["unassalpha"]), rgba16,
@@ -126,6 +128,8 @@ def exported_cases():
          "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
         ("layers only.psd", lambda p: psd_files.layered(p, rgb8, with_composite=False), rgb8,
          "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("transparent.psd", lambda p: psd_files.layered(p, veiled), np.where(veiled[..., 3:] > 0, veiled, 255),
+         "DEPTH 4\nMAXVAL 255\nTUPLTYPE RGB\n"),
         ("per channel.tif", lambda p: planar(p, rgba16, "lzw", photometric="rgb", extrasamples=["unassalpha"]),
          rgba16, "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
         ("per channel f.tif", lambda p: planar(p, floats[..., :3], "zip", photometric="rgb"), floats[..., :3],
