@@ -1,6 +1,6 @@
-"""TIFF through libtiff's tiffcp, which undoes any compression (and turns JPEG's YCbCr into RGB), and
-tifffile, which gives every sample as stored, planar or interleaved: extra channels, floats and all
-colour models."""
+"""TIFF through libtiff's tiffcp, which undoes any compression and turns JPEG's YCbCr into RGB (its
+tiff2rgba turns other YCbCr), and tifffile, which gives every sample as stored, planar or
+interleaved: extra channels, floats and all colour models."""
 import logging
 import os
 import subprocess
@@ -40,10 +40,14 @@ def main_pages(tiff):
 
 
 def photometric_of(page):
-    """The colour model that tiffcp's copy has: JPEG's YCbCr comes out as RGB."""
-    if page.photometric == tifffile.PHOTOMETRIC.YCBCR and page.compression == tifffile.COMPRESSION.JPEG:
-        return tifffile.PHOTOMETRIC.RGB
-    return page.photometric
+    """The colour model of the uncompressed copy: YCbCr comes out as RGB."""
+    return tifffile.PHOTOMETRIC.RGB if page.photometric == tifffile.PHOTOMETRIC.YCBCR else page.photometric
+
+
+def through_rgba(page):
+    """YCbCr that is not JPEG's (uncompressed, old-style JPEG, subsampled): tiffcp copies it as it
+    is, libtiff's RGBA reader (tiff2rgba) turns it into RGB."""
+    return page.photometric == tifffile.PHOTOMETRIC.YCBCR and page.compression != tifffile.COMPRESSION.JPEG
 
 
 def kind_of(page):
@@ -52,7 +56,7 @@ def kind_of(page):
     if photometric not in MODELS:
         name = getattr(photometric, "name", str(photometric))
         raise InputError("its colours are stored as %s, which export.sh does not read: save it as RGB, gray, "
-                         "CMYK or Lab" % ("YCbCr without JPEG compression" if name == "YCBCR" else name))
+                         "CMYK or Lab" % name)
     tuple_type, _ = MODELS[photometric]
     bits, sample_format = page.bitspersample, page.sampleformat
     if sample_format == tifffile.SAMPLEFORMAT.IEEEFP and bits in (16, 32):
@@ -80,7 +84,11 @@ def probe(path):
 
 def uncompressed_copy(path, folder):
     copy = os.path.join(folder, "uncompressed.tif")
-    done = subprocess.run(["tiffcp", "-c", "none", path + ",0", copy], capture_output=True)
+    with open_tiff(path) as tiff:
+        rgba = through_rgba(main_pages(tiff)[0])
+    # tiff2rgba's -M 0: no limit of its own on the memory of a large image.
+    command = ["tiff2rgba", "-c", "none", "-n", "-M", "0", path] if rgba else ["tiffcp", "-c", "none", path + ",0"]
+    done = subprocess.run(command + [copy], capture_output=True)
     if done.returncode != 0:
         raise InputError(UNREADABLE)
     return copy

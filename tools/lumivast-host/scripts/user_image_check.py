@@ -104,6 +104,8 @@ def exported_cases():
     # Smooth, so that JPEG keeps it; 16 rows for a JPEG-compressed TIFF's strips.
     photo = np.clip(np.linspace(0, 255, 16 * WIDTH * 3).reshape(16, WIDTH, 3), 0, 255).astype(np.uint8)
     pages = np.stack([rgb8, 255 - rgb8])
+    # Uncompressed YCbCr without colour difference: its RGB is the luma, exactly.
+    luma_only = np.concatenate([gray8, np.full((HEIGHT, WIDTH, 2), 128, np.uint8)], axis=2)
     # Colours in steps of 5 and transparencies of 0, 20 and 100 %: blended with white, exactly.
     veiled = np.concatenate([ints(3, 51) * 5, RNG.choice([0, 51, 255], (HEIGHT, WIDTH, 1))], axis=2).astype(np.uint8)
     return [
@@ -135,6 +137,8 @@ def exported_cases():
         ("per channel f.tif", lambda p: planar(p, floats[..., :3], "zip", photometric="rgb"), floats[..., :3],
          "DEPTH 3\nSAMPLEFORMAT FLOAT\nTUPLTYPE RGB\n"),
         ("ycbcr jpeg.tif", lambda p: tiff_jpeg(p, photo), pillow_reading, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("ycbcr.tif", lambda p: tiff(p, luma_only, photometric="ycbcr"), np.repeat(luma_only[..., :1], 3, axis=2),
+         "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
         ("portrait.jpg", lambda p: turned_jpeg(p, photo, 6), pillow_reading, "WIDTH %d\nHEIGHT %d\n" % photo.shape[:2]),
         ("stray bytes.jpg", lambda p: stray_bytes(p, photo), pillow_reading, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
     ]
