@@ -21,6 +21,13 @@ MODELS = {
     tifffile.PHOTOMETRIC.ICCLAB: ("LAB", 3),
 }
 INTEGER_DEPTHS = {1: None, 8: 255, 16: 65535}
+# The Orientation tag's turns and mirrors (rows x columns x samples), which Photoshop applies on opening.
+UPRIGHT = {
+    2: lambda s: s[:, ::-1], 3: lambda s: s[::-1, ::-1], 4: lambda s: s[::-1],
+    5: lambda s: s.swapaxes(0, 1), 6: lambda s: s.swapaxes(0, 1)[:, ::-1],
+    7: lambda s: s.swapaxes(0, 1)[::-1, ::-1], 8: lambda s: s.swapaxes(0, 1)[::-1],
+}
+ORIENTATION_TAG = 274
 UNREADABLE = "it cannot be read as a TIFF image: it may be truncated or damaged"
 
 # tifffile reports tags it finds odd, which is no fault of the image.
@@ -105,11 +112,13 @@ def read(path, folder):
                 samples = np.moveaxis(samples, -3, -1)
             if page.photometric == tifffile.PHOTOMETRIC.MINISWHITE:
                 samples = (maxval or 1) - samples
+            orientation = page.tags.get(ORIENTATION_TAG)
+            upright = UPRIGHT.get(orientation.value if orientation else 1, lambda s: s)
     except (tifffile.TiffFileError, ValueError):
         raise InputError(UNREADABLE) from None
     finally:
         os.remove(copy)
-    samples = samples.reshape(page.imagelength, page.imagewidth, page.samplesperpixel)
+    samples = np.ascontiguousarray(upright(samples.reshape(page.imagelength, page.imagewidth, page.samplesperpixel)))
     if maxval is None:
         samples = samples.astype(np.float32)
     return Image(samples.astype(np.uint16) if maxval else samples, tuple_type, maxval)

@@ -63,6 +63,15 @@ def pillow_reading(path):
         return np.asarray(ImageOps.exif_transpose(image).convert("RGB"))
 
 
+def magick_upright(path):
+    """ImageMagick's reading of a 16-bit RGBA file, turned by its Orientation tag."""
+    raw = subprocess.run(["/usr/bin/convert", path, "-auto-orient", "-depth", "16", "-endian", "MSB", "rgba:-"],
+                         capture_output=True, check=True).stdout
+    size = subprocess.run(["/usr/bin/convert", path, "-auto-orient", "-format", "%h %w", "info:"],
+                          capture_output=True, check=True, text=True).stdout.split()
+    return np.frombuffer(raw, ">u2").reshape(int(size[0]), int(size[1]), 4).astype(np.uint16)
+
+
 def turned_jpeg(path, samples, orientation):
     exif = Image.Exif()
     exif[0x0112] = orientation
@@ -139,6 +148,9 @@ def exported_cases():
         ("ycbcr jpeg.tif", lambda p: tiff_jpeg(p, photo), pillow_reading, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
         ("ycbcr.tif", lambda p: tiff(p, luma_only, photometric="ycbcr"), np.repeat(luma_only[..., :1], 3, axis=2),
          "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("turned.tif", lambda p: tiff(p, rgba16, photometric="rgb", extrasamples=["unassalpha"],
+                                      extratags=[(274, 3, 1, 8, True)]), magick_upright,
+         "WIDTH %d\nHEIGHT %d\n" % (HEIGHT, WIDTH)),
         ("portrait.jpg", lambda p: turned_jpeg(p, photo, 6), pillow_reading, "WIDTH %d\nHEIGHT %d\n" % photo.shape[:2]),
         ("stray bytes.jpg", lambda p: stray_bytes(p, photo), pillow_reading, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
     ]
