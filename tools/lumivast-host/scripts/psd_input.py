@@ -80,13 +80,16 @@ def stored(record):
         # One bit a pixel, rows padded to whole bytes; 1 is black, the host's 1 is white.
         rows = [np.unpackbits(np.frombuffer(c, np.uint8).reshape(header.height, -1), axis=1)[:, :header.width]
                 for c in channels]
-        return 1 - np.stack(rows, axis=2).astype(np.uint16), 1
+        return 1 - np.stack(rows, axis=2), 1
     dtype, maxval = SAMPLE_TYPES[header.depth]
     size = shape[0] * shape[1] * np.dtype(dtype).itemsize
     if any(len(c) != size for c in channels):
         raise InputError(DAMAGED)
-    samples = np.stack([np.frombuffer(c, dtype).reshape(shape) for c in channels], axis=2)
-    return (samples.astype(np.float32) if maxval is None else samples.astype(np.uint16)), maxval
+    # Stacked as they are: one copy of a large document's samples is all that is held beside its channels.
+    samples = np.empty(shape + (len(channels),), dtype)
+    for index in reversed(range(len(channels))):
+        samples[..., index] = np.frombuffer(channels.pop(), dtype).reshape(shape)
+    return samples, maxval
 
 
 def transparent(record):
