@@ -7,7 +7,7 @@ import warnings
 import numpy as np
 from psd_tools import PSDImage
 from psd_tools.composite import composite
-from psd_tools.constants import BlendMode, ColorMode
+from psd_tools.constants import BlendMode, ColorMode, Tag
 from psd_tools.psd import PSD
 
 from input_image import Image, InputError, Probe
@@ -23,6 +23,10 @@ DAMAGED = ("it cannot be read as a Photoshop document: it is truncated or damage
            "does not know; saving it again in Photoshop may help")
 NOT_FLATTENED = ("the document holds no flattened image, and its layers cannot be merged here as Photoshop "
                  "merges them: open it in Photoshop and save it with \"Maximize Compatibility\" on")
+UNMATTE_ROWS = 256
+DEEP_LAYERS = (Tag.LAYER_16, Tag.LAYER_32)
+MERGED_TRANSPARENCY = (Tag.SAVING_MERGED_TRANSPARENCY, Tag.SAVING_MERGED_TRANSPARENCY16,
+                       Tag.SAVING_MERGED_TRANSPARENCY32)
 # The blending that compositing here does as Photoshop does.
 PLAIN_BLENDING = (BlendMode.NORMAL, BlendMode.PASS_THROUGH)
 
@@ -94,23 +98,27 @@ def stored(record):
 
 def transparent(record):
     """Whether the first channel after the colour is the document's transparency, as it is for a
-    document without a background layer (the reader gives its layer count negative then)."""
-    layers = record.layer_and_mask_information.layer_info
-    return layers is not None and layers.layer_count < 0
+    document without a background layer: its layer count is negative then (16- and 32-bit
+    documents keep their layers in a block of their own), or a block says so."""
+    information = record.layer_and_mask_information
+    blocks = information.tagged_blocks or {}
+    if any(tag in blocks for tag in MERGED_TRANSPARENCY):
+        return True
+    layers = [information.layer_info] + [blocks.get_data(tag) for tag in DEEP_LAYERS if tag in blocks]
+    return any(info is not None and info.layer_count < 0 for info in layers)
 
 
 def unmatted(samples, planes, maxval):
     """The colours of a transparent document: it stores them blended with white by their
-    transparency, and the host hands the colours themselves over."""
+    transparency, and the host hands the colours themselves over. In bands of rows, so that a
+    large document needs little memory beside its samples."""
     top = 1.0 if maxval is None else float(maxval)
-    alpha = samples[..., planes:planes + 1].astype(np.float64) / top
-    color = samples[..., :planes].astype(np.float64)
-    with np.errstate(divide="ignore", invalid="ignore"):
-        color = np.where(alpha > 0, (color - (1 - alpha) * top) / alpha, top)
-    if maxval is None:
-        samples[..., :planes] = color.astype(np.float32)
-    else:
-        samples[..., :planes] = np.clip(np.rint(color), 0, maxval).astype(np.uint16)
+    for start in range(0, samples.shape[0], UNMATTE_ROWS):
+        band = samples[start:start + UNMATTE_ROWS]
+        alpha = band[..., planes:planes + 1].astype(np.float64) / top
+        with np.errstate(divide="ignore", invalid="ignore"):
+            color = np.where(alpha > 0, (band[..., :planes] - (1 - alpha) * top) / alpha, top)
+        band[..., :planes] = color if maxval is None else np.clip(np.rint(color), 0, maxval)
     return samples
 
 
