@@ -61,15 +61,14 @@ def probe(path):
     record, image = document(path)
     tuple_type, planes = model_of(record)
     header = record.header
-    notes = []
+    notes, sample_bytes = [], max(1, header.depth // 8)
     if not image.has_preview():
         if header.depth == 32 or tuple_type not in ("RGB", "GRAYSCALE") or not plain_layers(image):
             raise InputError(NOT_FLATTENED)
         notes = ["the document holds no flattened image (saved without \"Maximize Compatibility\"): "
                  "its layers are merged here"]
-    else:
-        planes = header.channels
-    return Probe(header.width, header.height, max(planes, header.channels), max(1, header.depth // 8), notes)
+        sample_bytes = 4  # merged in floats
+    return Probe(header.width, header.height, max(planes, header.channels), sample_bytes, notes)
 
 
 def stored(record):
