@@ -92,9 +92,10 @@ def cut(path, maker, keep=0.5):
     open(path, "wb").write(data[:int(len(data) * keep)])
 
 
-def animated(path, samples):
-    frames = [Image.fromarray(samples), Image.fromarray(255 - samples)]
-    frames[0].save(path, save_all=True, append_images=frames[1:])
+def animated(path, samples, still=False):
+    """Two frames; with still, a still image of its own before them, which is no frame."""
+    frames = [Image.fromarray(samples), Image.fromarray(255 - samples), Image.fromarray(samples // 2)]
+    frames[0].save(path, save_all=True, append_images=frames[1:2 + still], default_image=still)
 
 
 def exported(samples):
@@ -130,6 +131,7 @@ def exported_cases():
         ("rgba16.png", lambda p: magick(rgba16, "rgba", p), rgba16, "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
         ("rgb8.png", lambda p: pillow(p, rgb8, "RGB"), rgb8, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
         ("animated.png", lambda p: animated(p, rgb8), rgb8, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
+        ("animated still.png", lambda p: animated(p, rgb8, still=True), rgb8, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
         ("rgb16.psd", lambda p: magick(rgba16[..., :3], "rgb", p), rgba16[..., :3], "DEPTH 3\nMAXVAL 65535\nTUPLTYPE RGB\n"),
         ("-gray8 [1].psd", lambda p: magick(gray8.astype(np.uint16) * 257, "gray", "PSD:" + p, "-depth", "8"), gray8,
          "DEPTH 1\nMAXVAL 255\nTUPLTYPE GRAYSCALE\n"),
@@ -219,8 +221,11 @@ def check_exported(args, folder, name, source, header):
         return ["reader: " + done.stderr]
     host_input = os.path.join(folder, "input", "image.pam")
     faults = [] if header.encode() in open(host_input, "rb").read(200) else ["the host input lacks %r" % header]
-    if name.startswith(("pages", "animated")) and "first" not in done.stdout:
-        faults.append("no note of the first page or frame: %r" % done.stdout)
+    notes = {"pages": "of 2 pages: its first page", "animated.": "of 2 frames: its first frame",
+             "animated still": "of 2 frames: its still image"}
+    for start, note in notes.items():
+        if name.startswith(start) and note not in done.stdout:
+            faults.append("no note %r: %r" % (note, done.stdout))
     if name.startswith("layers") and "Maximize Compatibility" not in done.stdout:
         faults.append("no note of the merged layers: %r" % done.stdout)
     export, _ = export_image(host_input, args, os.path.join(folder, "temp"))
