@@ -12,7 +12,7 @@ from input_image import Image, InputError, Probe
 # needs is checked before it is read.
 PillowImage.MAX_IMAGE_PIXELS = None
 
-FIELDS = "%m|%w|%h|%z|%[colorspace]|%A|%r|%[orientation]"
+FIELDS = "%m|%w|%h|%z|%[colorspace]|%A|%[orientation]"
 # EXIF orientations that turn the picture a quarter: its width and height swap.
 QUARTER_TURNS = ("LeftTop", "RightTop", "RightBottom", "LeftBottom")
 DAMAGED = "it cannot be read, it may be truncated or damaged"
@@ -33,12 +33,12 @@ def magick(arguments, what):
 
 class Kind:
     def __init__(self, path):
-        # "file[0]": the first frame, which for a Photoshop document is its flattened image.
+        # "file[0]": the first image, an animated PNG's still image or first frame.
         self.frame = "%s[0]" % path
         ping = [self.frame, "-ping", "-format"]
         fields = magick(ping + [FIELDS, "info:"], "not a readable image, or a truncated or damaged one").decode().split("|")
         png = magick(ping + [PNG_FIELDS, "info:"], "not a readable image").decode() if fields[0] == "PNG" else "||"
-        (self.format, width, height, depth, colorspace, alpha, image_class, orientation) = fields
+        (self.format, width, height, depth, colorspace, alpha, orientation) = fields
         self.turned = self.format == "JPEG" and orientation in QUARTER_TURNS
         if self.turned:
             width, height = height, width
