@@ -59,6 +59,8 @@ def safe_name(path, folder):
     brackets as frames and * or ? as patterns, and either takes a leading '-' for an option."""
     extension = os.path.splitext(path)[1]
     link = os.path.join(os.path.abspath(folder), "source" + (extension if extension[1:].isalnum() else ""))
+    if os.path.lexists(link):  # of an earlier run into the same folder
+        os.remove(link)
     os.symlink(os.path.abspath(path), link)
     return link
 
