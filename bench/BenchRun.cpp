@@ -15,25 +15,49 @@ namespace {
 // A Netpbm header of this module is one short line of each of its three tokens.
 constexpr uint64_t kMostHeaderBytes = 64;
 
+// The costly host serves as a real one does: it finds, locks and assembles the tiles of each
+// rectangle, about half a millisecond a call, and reads a big document's tiles back from its
+// scratch disk, 1 ns a byte (1 GB/s, a fast SSD). The bench host alone costs a copy.
+constexpr double kCostlyCallSeconds = 0.5e-3;
+constexpr double kCostlyByteSeconds = 1e-9;
+
 struct ExportTimed {
     int16_t result = kResultOk;
     double seconds = 0;
     double hostSeconds = 0; // spent in the host's advanceState, serving pixels
     int32_t progressCalls = 0;
+    int32_t hostCalls = 0;
+    HostRect32 firstRequest{};
     OutputFile output;
 };
 
 // The callbacks take no context, so the timed one reaches the running export here.
 HostSession* servingSession = nullptr;
-double servingSeconds = 0;
+bool servingCostly = false;
+ExportTimed* serving = nullptr;
 int32_t progressCalls = 0;
+
+// Spins rather than sleeps: a host assembling tiles keeps its thread busy, and a sleep is
+// rounded to the system's tick.
+void SpendSeconds(std::chrono::steady_clock::time_point begin, double seconds)
+{
+    auto until = begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
 
 int16_t TimedAdvanceState()
 {
     auto begin = std::chrono::steady_clock::now();
     int16_t result = ServeChunk(servingSession->image, servingSession->record, servingSession->served);
+    if (serving->hostCalls++ == 0) {
+        serving->firstRequest = servingSession->record.theRect32;
+    }
+    if (servingCostly) {
+        SpendSeconds(begin, kCostlyCallSeconds + kCostlyByteSeconds * static_cast<double>(servingSession->served.size()));
+    }
     std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
-    servingSeconds += taken.count();
+    serving->hostSeconds += taken.count();
     return result;
 }
 
@@ -45,7 +69,7 @@ void CountProgress(int32_t done, int32_t total)
 
 // Prepare, Start and Finish as the host calls them, timed together. The session holds the
 // image while it runs and hands it back, so that the host never holds two copies.
-ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
+ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image, bool costly = false)
 {
     ExportTimed timed;
     HostSession session;
@@ -54,7 +78,8 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
     session.record.progressProc = CountProgress;
     progressCalls = 0;
     servingSession = &session;
-    servingSeconds = 0;
+    servingCostly = costly;
+    serving = &timed;
     auto begin = std::chrono::steady_clock::now();
     for (int16_t selector : {kSelectorPrepare, kSelectorStart, kSelectorFinish}) {
         if (timed.result == kResultOk) {
@@ -63,9 +88,9 @@ ExportTimed TimeExport(PluginMainProc pluginMain, HostImage& image)
     }
     std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
     timed.seconds = taken.count();
-    timed.hostSeconds = servingSeconds;
     timed.progressCalls = progressCalls;
     servingSession = nullptr;
+    serving = nullptr;
     EndSession(session);
     image = std::move(session.image);
     timed.output = FindOutputFile(HostImportFolder());
@@ -101,33 +126,48 @@ std::string LimitPath()
     return HostImportFolder() + "\\write-limit.bin";
 }
 
-void PrintRun(int run, const ExportTimed& timed, double limit, const WriteShape& shape)
+void PrintRun(int run, const ExportTimed& timed, const ExportTimed& costly, double limit, const WriteShape& shape)
 {
-    std::printf("run=%d export_s=%.6f host_s=%.6f limit_s=%.6f bytes=%llu chunk_pixels=%u\n", run, timed.seconds,
-                timed.hostSeconds, limit, static_cast<unsigned long long>(timed.output.bytes), shape.chunkPixels);
+    std::printf("run=%d export_s=%.6f host_s=%.6f limit_s=%.6f bytes=%llu calls=%d band_rows=%u band_pixels=%u "
+                "costly_s=%.6f costly_host_s=%.6f\n",
+                run, timed.seconds, timed.hostSeconds, limit, static_cast<unsigned long long>(timed.output.bytes),
+                timed.hostCalls, shape.bandRows, shape.bandPixels, costly.seconds, costly.hostSeconds);
     std::fflush(stdout);
+}
+
+// One export and its file removed; false when it was not complete.
+bool TimeOneExport(PluginMainProc pluginMain, HostImage& image, const WriteShape& shape, bool costly, ExportTimed& timed)
+{
+    timed = TimeExport(pluginMain, image, costly);
+    if (!ExportComplete(timed, shape)) {
+        return false;
+    }
+    std::remove(timed.output.path.c_str());
+    return true;
 }
 
 // Limits and exports take turns, each one right after the other's file was removed, so that
 // every write meets the same state and freeing a file is counted in neither. (With the
 // export's file kept while a limit ran, limits measured after an export came out some 10%
 // faster in memory than those before one, which split the runs into two groups.) Each export
-// is set against the mean of the limits on either side of it.
+// is set against the mean of the limits on either side of it; the export from the costly host
+// follows it, against the same limits.
 int TimedRuns(PluginMainProc pluginMain, HostImage& image, const WriteShape& shape, int runs)
 {
     double before = TimeWriteLimit(shape, LimitPath());
     for (int run = 0; run < runs; ++run) {
-        ExportTimed timed = TimeExport(pluginMain, image);
-        if (!ExportComplete(timed, shape)) {
+        ExportTimed timed;
+        ExportTimed costly;
+        if (!TimeOneExport(pluginMain, image, shape, false, timed) ||
+            !TimeOneExport(pluginMain, image, shape, true, costly)) {
             return 1;
         }
-        std::remove(timed.output.path.c_str());
         double after = TimeWriteLimit(shape, LimitPath());
         if (before < 0 || after < 0) {
             std::printf("failed write-limit\n");
             return 1;
         }
-        PrintRun(run, timed, (before + after) / 2, shape);
+        PrintRun(run, timed, costly, (before + after) / 2, shape);
         before = after;
     }
     return 0;
@@ -139,7 +179,7 @@ int TimedRuns(PluginMainProc pluginMain, HostImage& image, const WriteShape& sha
 int ExportRuns(PluginMainProc pluginMain, HostImage& image, int runs)
 {
     ExportTimed first = TimeExport(pluginMain, image);
-    WriteShape shape = ShapeOfExport(image, first.output.bytes);
+    WriteShape shape = ShapeOfExport(image, first.output.bytes, first.firstRequest);
     if (!ExportComplete(first, shape)) {
         return 1;
     }
@@ -171,6 +211,7 @@ int RunBench(const BenchOptions& options)
     int status = ExportRuns(loaded.pluginMain, image, options.runs);
     PeakMemory after = ReadPeakMemory();
     UnloadExportModule(loaded);
+    std::printf("costly_call_s=%g costly_byte_s=%g\n", kCostlyCallSeconds, kCostlyByteSeconds);
     std::printf("image_bytes=%llu peak_before=%llu peak_after=%llu committed_before=%llu committed_after=%llu\n",
                 static_cast<unsigned long long>(image.samples.size()), static_cast<unsigned long long>(before.workingSet),
                 static_cast<unsigned long long>(after.workingSet), static_cast<unsigned long long>(before.committed),

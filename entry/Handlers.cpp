@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kMaxDataCap = 0x80000;
-
 // Writes the image into a file that is open on entry and closed on return; true when the
 // whole image was written and the file closed. An image that was not written whole is deleted:
 // a cancel, a full disk or a host error leaves nothing that fills the folder or holds the name.
@@ -45,8 +43,9 @@ void HandlePrepare(ExportContext* context)
     if (!ReportFailure(context, checked, message)) {
         return;
     }
-    if (record->maxData > kMaxDataCap) {
-        record->maxData = kMaxDataCap;
+    // Lowered to the band budget, never raised: a host that offers less gets smaller bands.
+    if (record->maxData > kBandInputBytes) {
+        record->maxData = kBandInputBytes;
     }
     record->PluginUsing32BitCoordinates = 1;
 }

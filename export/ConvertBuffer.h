@@ -1,4 +1,5 @@
-// Conversion buffers: one chunk of host pixels in, three file samples per pixel out.
+// Conversion buffers: host pixels in, three file samples per pixel out; either one chunk through
+// the buffer's own arrays, or a run of the host's memory straight into the caller's memory.
 #ifndef LUMIVAST_CONVERT_BUFFER_H
 #define LUMIVAST_CONVERT_BUFFER_H
 
@@ -18,6 +19,11 @@ public:
     virtual bool SetInput(const void* source, uint32_t sourceBytes, uint32_t pixelCount) = 0;
     virtual bool Convert(uint32_t pixelCount) = 0;
     virtual bool GetOutput(void** outData, uint32_t* outBytes, uint32_t pixelCount) = 0;
+    // Converts pixelCount pixels at source into target, which takes pixelCount output pixels;
+    // false when sourceBytes holds fewer than they need.
+    virtual bool ConvertRun(const void* source, uint32_t sourceBytes, uint32_t pixelCount, void* target) = 0;
+    virtual uint32_t GetInputPixelBytes() = 0;
+    virtual uint32_t GetOutputPixelBytes() = 0;
 };
 
 // Elements of each of the two inline arrays, and the most pixels of one chunk.
@@ -86,15 +92,7 @@ public:
     bool Convert(uint32_t pixelCount) override
     {
         ThrowIfBadCount(pixelCount);
-        if (colorClass == kColorRGB) {
-            convert_detail::ConvertRGB(output, input, planeCount, pixelCount);
-            return true;
-        }
-        if (colorClass == kColorGray) {
-            convert_detail::ConvertGray(output, input, planeCount, pixelCount);
-            return true;
-        }
-        return false;
+        return ConvertPixels(output, input, pixelCount);
     }
 
     bool GetOutput(void** outData, uint32_t* outBytes, uint32_t pixelCount) override
@@ -109,6 +107,46 @@ public:
         *outData = output;
         *outBytes = size;
         return true;
+    }
+
+    // The host's samples are read where they lie when they are aligned for their type, as the
+    // conversion loops' pixel-by-pixel part needs; else they are copied a chunk at a time.
+    bool ConvertRun(const void* source, uint32_t sourceBytes, uint32_t pixelCount, void* target) override
+    {
+        ThrowIfNull(source);
+        ThrowIfNull(target);
+        ThrowIf(sourceBytes == 0);
+        ThrowIf(pixelCount == 0);
+        ThrowIf(!IsValid());
+        if (uint64_t{pixelCount} * inputPixelBytes > sourceBytes) {
+            return false;
+        }
+        TOut* out = static_cast<TOut*>(target);
+        if (reinterpret_cast<uintptr_t>(source) % alignof(TIn) == 0) {
+            return ConvertPixels(out, static_cast<const TIn*>(source), pixelCount);
+        }
+        const unsigned char* bytes = static_cast<const unsigned char*>(source);
+        for (uint32_t done = 0; done < pixelCount;) {
+            uint32_t count = pixelCount - done < capacity ? pixelCount - done : capacity;
+            std::memcpy(input, bytes + size_t{done} * inputPixelBytes, size_t{count} * inputPixelBytes);
+            if (!ConvertPixels(out + size_t{done} * kOutputSamplesPerPixel, input, count)) {
+                return false;
+            }
+            done += count;
+        }
+        return true;
+    }
+
+    uint32_t GetInputPixelBytes() override
+    {
+        ThrowIf(!IsValid());
+        return inputPixelBytes;
+    }
+
+    uint32_t GetOutputPixelBytes() override
+    {
+        ThrowIf(!IsValid());
+        return outputPixelBytes;
     }
 
     void Clear()
@@ -161,6 +199,19 @@ public:
     }
 
 private:
+    bool ConvertPixels(TOut* out, const TIn* in, uint32_t pixelCount) const
+    {
+        if (colorClass == kColorRGB) {
+            convert_detail::ConvertRGB(out, in, planeCount, pixelCount);
+            return true;
+        }
+        if (colorClass == kColorGray) {
+            convert_detail::ConvertGray(out, in, planeCount, pixelCount);
+            return true;
+        }
+        return false;
+    }
+
     void ThrowIfBadCount(uint32_t pixelCount) const
     {
         ThrowIf(pixelCount == 0 || pixelCount > capacity);

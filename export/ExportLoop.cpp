@@ -1,7 +1,10 @@
 #include "export/ExportLoop.h"
 
+#include <memory>
+
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "export/BandWriter.h"
 #include "export/ConvertBuffer.h"
 #include "export/ImageKind.h"
 #include "export/NetpbmWriter.h"
@@ -9,31 +12,93 @@
 
 namespace {
 
-// The pixel count of a request: its width, or 0 for an empty or reversed rectangle.
+// The size of every request: rows × pixels, rows 1 when a row is cut into pieces.
+struct BandShape {
+    uint32_t rows;
+    uint32_t pixels;
+};
+
+// The two bands, each of a whole request's output: one fills while the writer has the other.
+struct BandBuffers {
+    std::unique_ptr<unsigned char[]> band[2];
+    uint32_t bytes;
+};
+
+uint64_t AtLeastOne(uint64_t count)
+{
+    return count > 0 ? count : 1;
+}
+
+uint64_t Smallest(uint64_t a, uint64_t b)
+{
+    return a < b ? a : b;
+}
+
+// What one request may ask of the host: maxData as Prepare left it, within the budget. A host
+// that names no limit (0 or less) gets the budget.
+uint64_t RequestLimit(const ExportRecord* record)
+{
+    int32_t maxData = record->maxData;
+    return maxData > 0 && maxData < kBandInputBytes ? static_cast<uint64_t>(maxData) : kBandInputBytes;
+}
+
+// As many whole rows as fit the limit and the output budget; a row that does not fit is cut
+// into pieces that do. A single pixel is the least any request can be.
+BandShape ShapeBands(const ExportRecord* record, IConvertBuffer* buffer)
+{
+    const uint64_t width = static_cast<uint64_t>(record->imageSize32.h);
+    const uint64_t height = static_cast<uint64_t>(record->imageSize32.v);
+    const uint64_t in = buffer->GetInputPixelBytes();
+    const uint64_t out = buffer->GetOutputPixelBytes();
+    const uint64_t limit = RequestLimit(record);
+    uint64_t pixels = Smallest(width, Smallest(AtLeastOne(limit / in), AtLeastOne(kBandOutputBytes / out)));
+    uint64_t rows = 1;
+    if (pixels == width) {
+        rows = Smallest(height, AtLeastOne(Smallest(limit / (width * in), kBandOutputBytes / (width * out))));
+    }
+    return BandShape{static_cast<uint32_t>(rows), static_cast<uint32_t>(pixels)};
+}
+
 uint32_t RectWidth(const HostRect32& rect)
 {
-    if (rect.left >= 0 && rect.right >= 0 && rect.right > rect.left) {
-        return static_cast<uint32_t>(rect.right - rect.left);
+    return static_cast<uint32_t>(rect.right - rect.left);
+}
+
+uint32_t RectHeight(const HostRect32& rect)
+{
+    return static_cast<uint32_t>(rect.bottom - rect.top);
+}
+
+bool SameRect(const HostRect32& a, const HostRect32& b)
+{
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+void ReportProgress(const ExportRecord* record, uint32_t firstRow, uint32_t endRow, int32_t height)
+{
+    if (record->progressProc == nullptr) {
+        return;
     }
-    return 0;
-}
-
-// Chunks per row: the width divided by the capacity, rounded up.
-uint32_t ChunksPerRow(uint32_t width, uint32_t capacity)
-{
-    return width / capacity + (width % capacity != 0 ? 1 : 0);
-}
-
-void ReportProgress(const ExportRecord* record, uint32_t row, int32_t height)
-{
-    if (record->progressProc != nullptr) {
+    for (uint32_t row = firstRow; row < endRow; ++row) {
         record->progressProc(static_cast<int32_t>(row), height);
     }
 }
 
-// Asks the host for one chunk, converts it, writes it and polls the cancel callback; the
-// first non-zero result, or 0.
-int16_t TransferChunk(ExportContext* context, const ChunkRequest& request)
+// Hands a converted band to the writer once it has written the one before; a failure of that
+// one ends the export here, with its text.
+int16_t WriteBand(ExportContext* context, CBandWriter& writer, const void* band, uint32_t bytes)
+{
+    WriteOutcome outcome = writer.Wait();
+    if (outcome.failed) {
+        return ReportWriteFailure(context, outcome.error);
+    }
+    writer.Post(band, bytes);
+    return kResultOk;
+}
+
+// Asks the host for one band, converts it into the free buffer, hands it to the writer and
+// polls the cancel callback; the first non-zero result, or 0.
+int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* band, CBandWriter& writer)
 {
     void* data = nullptr;
     int32_t rowBytes = 0;
@@ -41,15 +106,14 @@ int16_t TransferChunk(ExportContext* context, const ChunkRequest& request)
     if (result != kResultOk) {
         return result;
     }
-    // The row byte count bounds what may be read; a negative one allows nothing, which is
-    // less than any chunk needs.
-    if (rowBytes < 0) {
+    // Rows laid out for another rectangle, or fewer of them, cannot be read as the request's.
+    if (!SameRect(context->exportRecord->theRect32, request.rect)) {
         return kResultParam;
     }
-    uint32_t byteCount = static_cast<uint32_t>(rowBytes);
-    result = ConvertChunk(context, &data, &byteCount, RectWidth(request.rect));
+    result = ConvertBand(context, &request, data, rowBytes, band);
     if (result == kResultOk) {
-        result = WriteOutputBytes(context, data, byteCount);
+        uint32_t bytes = RectHeight(request.rect) * RectWidth(request.rect) * context->convertBuffer->GetOutputPixelBytes();
+        result = WriteBand(context, writer, band, bytes);
     }
     if (result == kResultOk) {
         result = CheckAbort(context->exportRecord);
@@ -57,38 +121,54 @@ int16_t TransferChunk(ExportContext* context, const ChunkRequest& request)
     return result;
 }
 
-// The walk over the rows and their chunks, after the header; the first error, or 0.
-int16_t TransferRows(ExportContext* context, uint32_t capacity, int16_t planes)
+BandBuffers MakeBandBuffers(const BandShape& shape, uint32_t outputPixelBytes, bool twoBands)
+{
+    BandBuffers buffers;
+    buffers.bytes = shape.rows * shape.pixels * outputPixelBytes;
+    buffers.band[0].reset(new unsigned char[buffers.bytes]);
+    if (twoBands) {
+        buffers.band[1].reset(new unsigned char[buffers.bytes]);
+    }
+    return buffers;
+}
+
+// The walk over the bands, after the header; the first error, or 0 once every band is written.
+int16_t TransferRows(ExportContext* context, int16_t planes)
 {
     const ExportRecord* record = context->exportRecord;
     const uint32_t width = static_cast<uint32_t>(record->imageSize32.h);
     const int32_t height = record->imageSize32.v;
     const uint32_t rows = static_cast<uint32_t>(height);
-    const uint32_t chunks = ChunksPerRow(width, capacity);
+    const BandShape shape = ShapeBands(record, context->convertBuffer);
+    BandBuffers buffers = MakeBandBuffers(shape, context->convertBuffer->GetOutputPixelBytes(),
+                                          shape.rows < rows || shape.pixels < width);
+    // Declared after the buffers, so that the writer has ended before they go.
+    CBandWriter writer(context->fileDescriptor);
     ChunkRequest request{};
-    int16_t result = kResultParam;
-    for (uint32_t r = 0;; ++r) {
-        for (uint32_t j = 0;; ++j) {
-            uint32_t left = j * capacity;
-            uint32_t right = (j + 1) * capacity < width ? (j + 1) * capacity : width;
-            request.rect = HostRect32{static_cast<int32_t>(r), static_cast<int32_t>(left),
-                                      static_cast<int32_t>(r + 1), static_cast<int32_t>(right)};
-            request.loPlane = 0;
-            request.hiPlane = planes - 1 > 0 ? static_cast<int16_t>(planes - 1) : 0;
-            result = TransferChunk(context, request);
-            if (result != kResultOk || j + 1 >= chunks) {
-                break;
-            }
+    request.hiPlane = planes - 1 > 0 ? static_cast<int16_t>(planes - 1) : 0;
+    int16_t result = kResultOk;
+    uint32_t bands = 0;
+    for (uint32_t top = 0; top < rows && result == kResultOk;) {
+        uint32_t bottom = rows - top < shape.rows ? rows : top + shape.rows;
+        for (uint32_t left = 0; left < width && result == kResultOk;) {
+            uint32_t right = width - left < shape.pixels ? width : left + shape.pixels;
+            request.rect = HostRect32{static_cast<int32_t>(top), static_cast<int32_t>(left),
+                                      static_cast<int32_t>(bottom), static_cast<int32_t>(right)};
+            result = TransferBand(context, request, buffers.band[bands++ % 2].get(), writer);
+            left = right;
         }
-        ReportProgress(record, r, height);
-        if (result != kResultOk || r + 1 >= rows) {
-            break;
-        }
+        // Also after a band that ended in an error or a cancel: its rows were begun.
+        ReportProgress(record, top, bottom, height);
+        top = bottom;
+    }
+    if (result == kResultOk) {
+        WriteOutcome outcome = writer.Wait();
+        result = outcome.failed ? ReportWriteFailure(context, outcome.error) : kResultOk;
     }
     return result;
 }
 
-// Everything after the buffer was made: Init, capacity, header and rows.
+// Everything after the buffer was made: Init, header and bands.
 int16_t WriteImage(ExportContext* context, IConvertBuffer* buffer)
 {
     const ExportRecord* record = context->exportRecord;
@@ -97,8 +177,7 @@ int16_t WriteImage(ExportContext* context, IConvertBuffer* buffer)
     if (!buffer->Init(GetColorClass(record), static_cast<uint32_t>(static_cast<int32_t>(planes)))) {
         return kResultParam;
     }
-    uint32_t capacity = buffer->GetCapacity();
-    if (capacity == 0) {
+    if (buffer->GetCapacity() == 0) {
         return kResultParam;
     }
     // An image without a single pixel has no row to request: every request would lie outside
@@ -110,7 +189,7 @@ int16_t WriteImage(ExportContext* context, IConvertBuffer* buffer)
     if (result != kResultOk) {
         return result;
     }
-    return TransferRows(context, capacity, planes);
+    return TransferRows(context, planes);
 }
 
 } // namespace
@@ -175,20 +254,32 @@ int16_t RequestChunk(ExportContext* context, const ChunkRequest* request, void**
     return result;
 }
 
-int16_t ConvertChunk(ExportContext* context, void** data, uint32_t* byteCount, uint32_t pixelCount)
+int16_t ConvertBand(ExportContext* context, const ChunkRequest* request, const void* data, int32_t rowBytes,
+                    void* target)
 {
     ThrowIfNull(context);
     ThrowIfNull(context->convertBuffer);
+    ThrowIfNull(request);
     ThrowIfNull(data);
-    ThrowIfNull(*data);
-    ThrowIfNull(byteCount);
-    ThrowIf(pixelCount == 0);
-    IConvertBuffer* buffer = context->convertBuffer;
-    if (buffer->SetInput(*data, *byteCount, pixelCount) && buffer->Convert(pixelCount) &&
-        buffer->GetOutput(data, byteCount, pixelCount)) {
-        return kResultOk;
+    ThrowIfNull(target);
+    // The row byte count bounds what may be read of each row; a negative one allows nothing,
+    // which is less than any row needs.
+    if (rowBytes < 0) {
+        return kResultParam;
     }
-    return kResultParam;
+    IConvertBuffer* buffer = context->convertBuffer;
+    const uint32_t pixels = RectWidth(request->rect);
+    const size_t rowOutput = size_t{pixels} * buffer->GetOutputPixelBytes();
+    const unsigned char* row = static_cast<const unsigned char*>(data);
+    unsigned char* out = static_cast<unsigned char*>(target);
+    for (uint32_t r = 0; r < RectHeight(request->rect); ++r) {
+        if (!buffer->ConvertRun(row, static_cast<uint32_t>(rowBytes), pixels, out)) {
+            return kResultParam;
+        }
+        row += rowBytes;
+        out += rowOutput;
+    }
+    return kResultOk;
 }
 
 int16_t CheckAbort(const ExportRecord* record)

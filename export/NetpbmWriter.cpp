@@ -87,8 +87,13 @@ int16_t WriteOutputBytes(ExportContext* context, const void* data, uint32_t coun
     if (FileWrite(context->fileDescriptor, data, count)) {
         return kResultOk;
     }
+    return ReportWriteFailure(context, LastSystemError());
+}
+
+int16_t ReportWriteFailure(ExportContext* context, uint32_t error)
+{
+    ThrowIfNull(context);
     // The text says whether the file is gone, so it goes first.
-    uint32_t error = LastSystemError();
     bool deleted = FileDiscard(context->fileDescriptor);
     ReportFailure(context, kResultWrite, WriteFailureMessage(OutputPath(context), error, deleted));
     return kResultWrite;

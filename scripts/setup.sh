@@ -22,9 +22,9 @@ all_locales=(cs_CZ.UTF-8 da_DK.UTF-8 de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.U
 # llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module; zig's install check
 # (scripts/zig-mends/check.sh) reads its probes with pefile and runs one under wine64.
 packages=(cmake make python3-numpy)
-# tiffcp undoes any TIFF compression for tifffile; ImageMagick reads the other formats, Pillow
-# tells their animation and indices.
-image_readers=(libtiff-tools python3-tifffile imagemagick python3-pil)
+# tiffcp undoes any TIFF compression for tifffile; psd-tools reads Photoshop documents and PSB;
+# ImageMagick reads the other formats, Pillow tells their animation and indices.
+image_readers=(libtiff-tools python3-tifffile imagemagick python3-pil python3-psd-tools)
 locales=()
 arm64=
 module() {

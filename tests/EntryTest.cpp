@@ -94,10 +94,11 @@ TEST_P(Prepare, AcceptsOrRefusesTheImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, Prepare, testing::Values(
-    PrepareCase{"CapsMaxData", 1, kModeRGB, 8, 3, 1000000, 0, 524288},
-    PrepareCase{"KeepsSmallMaxData", 1, kModeRGB, 8, 3, 100000, 0, 100000},
+    PrepareCase{"CapsMaxDataAtTheBandBudget", 1, kModeRGB, 8, 3, 0x7FFFFFFF, 0, 1 << 24},
+    PrepareCase{"KeepsMaxDataBelowTheBudget", 1, kModeRGB, 8, 3, 1000000, 0, 1000000},
+    PrepareCase{"KeepsMaxDataOfTheBudget", 1, kModeRGB, 8, 3, 1 << 24, 0, 1 << 24},
     PrepareCase{"KeepsNegativeMaxData", 1, kModeGray32, 32, 1, -5, 0, -5},
-    PrepareCase{"Gray16WithAlpha", 1, kModeGray16, 16, 2, 524289, 0, 524288},
+    PrepareCase{"Gray16WithAlpha", 1, kModeGray16, 16, 2, (1 << 24) + 1, 0, 1 << 24},
     PrepareCase{"No32BitCoordinates", 0, kModeRGB, 8, 3, 1000000, kResultParam, 1000000},
     PrepareCase{"CoordinatesFlagNotExactlyOne", 2, kModeRGB, 8, 3, 1000000, kResultParam, 1000000},
     PrepareCase{"No32BitCoordinatesAndBadImage", 0, 2, 8, 1, 1000000, kResultParam, 1000000},

@@ -1,10 +1,11 @@
 // The whole export through the built module and the simulated host: the file byte for byte,
-// the chunks the host is asked for, progress and cancel, the host-version warning box, real
+// the bands the host is asked for, progress and cancel, the writer's thread, the host-version warning box, real
 // file-system failures, and the state that every path of Start leaves behind.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "ExpectedImage.h"
 #include "FaultEnv.h"
 #include "HostState.h"
+#include "RequestCheck.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 
@@ -58,16 +60,8 @@ protected:
         return result;
     }
 
-    // One request per row and chunk, rows top to bottom, all planes.
-    void ExpectOneChunkPerRow(int32_t rows, int32_t width)
-    {
-        ASSERT_EQ(host.requests.size(), static_cast<size_t>(rows));
-        for (int32_t r = 0; r < rows; ++r) {
-            EXPECT_TRUE(RectIs(host.requests[r].rect, r, 0, r + 1, width)) << r;
-            EXPECT_EQ(host.requests[r].loPlane, 0);
-            EXPECT_EQ(host.requests[r].hiPlane, host.image.planes - 1);
-        }
-    }
+    // Requests of at most bytes each, from Prepare on.
+    void OfferMaxData(int32_t bytes) { host.record.maxData = bytes; }
 
     void ExpectProgressRows(int32_t rows, int32_t height)
     {
@@ -89,6 +83,7 @@ protected:
         EXPECT_TRUE(file == expected);
         ExpectProgressRows(image.height, image.height);
         EXPECT_FALSE(host.badRequest);
+        ExpectBands(host, std::min(RowsWithin(host.record.maxData, image), image.height));
     }
 
     std::string temp;
@@ -123,7 +118,8 @@ TEST_F(Export, Rgb8Of3By2GivesExactly49Bytes)
     }
     EXPECT_EQ(Hex(file.substr(13)), Hex(samples));
     EXPECT_EQ(Hex(file.substr(13, 6)), "FF FF 80 80 00 00");
-    ExpectOneChunkPerRow(2, 3);
+    ASSERT_EQ(host.requests.size(), 1u); // both rows in one band
+    ExpectBands(host, 2);
     ExpectProgressRows(2, 2);
     EXPECT_TRUE(FileIsClosed(OutputPath("ppm")));
 }
@@ -155,7 +151,9 @@ TEST_F(Export, Float1920By1080IsAPfmWithTheTopRowFirst)
     EXPECT_TRUE(std::isinf(last[0]) && last[0] > 0);
     EXPECT_TRUE(std::isinf(last[1]) && last[1] < 0);
     EXPECT_TRUE(std::isnan(last[2]));
-    ExpectOneChunkPerRow(1080, 1920);
+    // 43 rows of 23040 bytes fit the host's 1000000.
+    EXPECT_EQ(host.requests.size(), 26u);
+    ExpectBands(host, 43);
     ExpectProgressRows(1080, 1080);
 }
 
@@ -190,7 +188,6 @@ TEST_F(Export, EveryKindGivesTheSamplesOfTheTables)
         host.requests.clear();
         host.progress.clear();
         ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, 37, 5), kind.extension);
-        ExpectOneChunkPerRow(5, 37);
     }
 }
 
@@ -208,8 +205,8 @@ TEST_F(Export, TransparencyIsDropped)
         SCOPED_TRACE(testing::Message() << "mode " << kind.mode << " depth " << kind.depth << " planes " << kind.planes);
         host.requests.clear();
         host.progress.clear();
+        // Every plane is requested, extra ones included.
         ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, 11, 3), kind.extension);
-        ExpectOneChunkPerRow(3, 11); // every plane is requested, extra ones included
     }
     // Gray 10 with alpha 200: three samples 0A 0A, and the alpha value nowhere.
     SimImage gray = SimImage::Make(kModeGrayScale, 8, 2, 1, 1);
@@ -221,89 +218,144 @@ TEST_F(Export, TransparencyIsDropped)
     EXPECT_EQ(file, std::string("P6\n1\n1\n65535\n") + "\x0A\x0A\x0A\x0A\x0A\x0A");
 }
 
-TEST_F(Export, WideRowOfThreePlanesComesInThreeChunks)
+// A row that needs more than the host allows comes in pieces of as many pixels as fit.
+TEST_F(Export, RowsWiderThanMaxDataComeInPiecesThatFit)
 {
-    SimImage image = PatternImage(kModeRGB, 8, 3, 25000, 2);
-    host.SetImage(image);
-    EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState(host);
-    ASSERT_EQ(host.requests.size(), 6u);
-    for (int32_t r = 0; r < 2; ++r) {
-        EXPECT_TRUE(RectIs(host.requests[3 * r].rect, r, 0, r + 1, 10000));
-        EXPECT_TRUE(RectIs(host.requests[3 * r + 1].rect, r, 10000, r + 1, 20000));
-        EXPECT_TRUE(RectIs(host.requests[3 * r + 2].rect, r, 20000, r + 1, 25000));
+    struct Case {
+        int16_t mode;
+        int16_t depth;
+        int16_t planes;
+        int32_t width;
+        std::vector<int32_t> pieces;
+    };
+    for (const Case& c : {Case{kModeRGB, 8, 3, 25000, {10000, 10000, 5000}}, Case{kModeRGB, 8, 4, 7501, {7500, 1}},
+                          Case{kModeRGB48, 16, 3, 8000, {5000, 3000}}, Case{kModeRGB, 8, 3, 10000, {10000}}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " planes " << c.planes << " width " << c.width);
+        SimImage image = PatternImage(c.mode, c.depth, c.planes, c.width, 2);
+        host.requests.clear();
+        host.progress.clear();
+        OfferMaxData(30000);
+        host.SetImage(image);
+        EXPECT_EQ(Start(), kResultLaunch);
+        ExpectCleanState(host);
+        EXPECT_EQ(host.record.maxData, 30000); // never raised
+        ExpectBands(host, 0);
+        ASSERT_EQ(host.requests.size(), 2 * c.pieces.size());
+        for (size_t i = 0; i < host.requests.size(); ++i) {
+            const HostRect32& rect = host.requests[i].rect;
+            EXPECT_EQ(rect.right - rect.left, c.pieces[i % c.pieces.size()]) << i;
+        }
+        ExpectProgressRows(2, 2);
+        EXPECT_TRUE(ReadWholeFile(OutputPath(c.depth == 32 ? "pfm" : "ppm")) == ExpectedFile(image));
     }
-    for (const ChunkSeen& chunk : host.requests) {
-        EXPECT_EQ(chunk.loPlane, 0);
-        EXPECT_EQ(chunk.hiPlane, 2);
-    }
-    ExpectProgressRows(2, 2);
-    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
 }
 
-TEST_F(Export, OneChunkWhenTheRowFitsExactly)
+// Whole rows as many as the host's maxData takes, the last band the rest; progress still
+// reaches the host for every row, rising, and the cancel callback is asked after every band.
+TEST_F(Export, BandsOfWholeRowsWithinMaxData)
 {
-    SimImage image = PatternImage(kModeRGB, 8, 3, 10000, 2);
-    host.SetImage(image);
-    EXPECT_EQ(Start(), kResultLaunch);
-    ExpectOneChunkPerRow(2, 10000);
-    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
+    struct Case {
+        int16_t mode;
+        int16_t depth;
+        int16_t planes;
+        int32_t maxData;
+        int32_t bandRows;
+    };
+    // Rows of 4 pixels: 12 bytes of RGB 8, 16 of gray 16 with alpha, 64 of RGB float with alpha.
+    for (const Case& c : {Case{kModeRGB, 8, 3, 120, 10}, Case{kModeRGB, 8, 3, 131, 10}, Case{kModeRGB, 8, 3, 12, 1},
+                          Case{kModeRGB, 8, 3, 1000000, 100}, Case{kModeGray16, 16, 2, 112, 7},
+                          Case{kModeRGB96, 32, 4, 6400, 100}, Case{kModeRGB96, 32, 4, 6399, 99}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " maxData " << c.maxData);
+        host.requests.clear();
+        host.progress.clear();
+        host.abortChecks = 0;
+        OfferMaxData(c.maxData);
+        ExpectCompleteExport(PatternImage(c.mode, c.depth, c.planes, 4, 100), c.depth == 32 ? "pfm" : "ppm");
+        ExpectBands(host, c.bandRows);
+        EXPECT_EQ(host.abortChecks, static_cast<int>(host.requests.size()));
+        EXPECT_EQ(host.progress.back(), std::make_pair(99, 100));
+    }
 }
 
-TEST_F(Export, FourPlanesOf7501PixelsComeInTwoChunksTheSecondOnePixelWide)
+// Rows the host lays out with room between them, or from an address that does not suit the
+// samples' type: the samples are read where the host says they are.
+TEST_F(Export, RowsPaddedOrMisalignedByTheHostGiveTheSameFile)
 {
-    SimImage image = PatternImage(kModeRGB, 8, 4, 7501, 3);
-    host.SetImage(image);
-    EXPECT_EQ(Start(), kResultLaunch);
-    ExpectCleanState(host);
-    ASSERT_EQ(host.requests.size(), 6u);
-    for (int32_t r = 0; r < 3; ++r) {
-        EXPECT_TRUE(RectIs(host.requests[2 * r].rect, r, 0, r + 1, 7500));
-        EXPECT_TRUE(RectIs(host.requests[2 * r + 1].rect, r, 7500, r + 1, 7501));
+    struct Layout {
+        int32_t pad;
+        bool misaligned;
+    };
+    struct Kind {
+        int16_t mode;
+        int16_t depth;
+        int16_t planes;
+    };
+    for (Layout layout : {Layout{8, false}, Layout{5, false}, Layout{0, true}, Layout{5, true}}) {
+        for (Kind kind : {Kind{kModeRGB, 8, 3}, Kind{kModeRGB48, 16, 4}, Kind{kModeRGB96, 32, 3},
+                          Kind{kModeGrayScale, 8, 2}, Kind{kModeGray16, 16, 1}, Kind{kModeGray32, 32, 2}}) {
+            SCOPED_TRACE(testing::Message() << "pad " << layout.pad << (layout.misaligned ? " misaligned" : "")
+                                            << " mode " << kind.mode << " planes " << kind.planes);
+            host.requests.clear();
+            host.progress.clear();
+            host.padRowBytes = layout.pad;
+            host.misalignData = layout.misaligned;
+            // Three bands of 3 rows and one of 2, so that every band holds several rows.
+            OfferMaxData(3 * 37 * kind.planes * (kind.depth / 8));
+            ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, 37, 11), kind.depth == 32 ? "pfm" : "ppm");
+            EXPECT_EQ(host.requests.size(), 4u);
+        }
     }
-    for (const ChunkSeen& chunk : host.requests) {
-        EXPECT_EQ(chunk.loPlane, 0);
-        EXPECT_EQ(chunk.hiPlane, 3);
+}
+
+// Fewer rows than asked, as the rectangle the host gives back says, cannot be the band's rows.
+TEST_F(Export, HostThatServesFewerRowsThanAskedIsRefused)
+{
+    host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 10));
+    host.shortRows = true;
+    for (int32_t maxData : {48, 12}) {
+        SCOPED_TRACE(maxData);
+        OfferMaxData(maxData);
+        host.requests.clear();
+        host.progress.clear();
+        EXPECT_EQ(Start(), kResultParam);
+        ExpectCleanState(host);
+        EXPECT_EQ(host.requests.size(), 1u);
+        EXPECT_EQ(host.abortChecks, 0);
+        ExpectProgressRows(maxData / 12, 10);
+        ExpectNothingLeft();
     }
-    EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
 }
 
 TEST_F(Export, OnePlaneAsksForPlaneZeroOnly)
 {
     host.SetImage(PatternImage(kModeGray16, 16, 1, 4, 2));
     EXPECT_EQ(Start(), kResultLaunch);
-    ASSERT_EQ(host.requests.size(), 2u);
+    ASSERT_EQ(host.requests.size(), 1u);
     EXPECT_EQ(host.requests[0].loPlane, 0);
     EXPECT_EQ(host.requests[0].hiPlane, 0);
 }
 
-TEST_F(Export, ProgressAfterEveryRowAndCancelInRowFive)
+// The cancel is noticed after the band in hand: the writer has stopped (no thread is left, as
+// every check of the clean state asks) and the file is gone.
+TEST_F(Export, CancelDuringABandStopsTheWriterAndLeavesNothing)
 {
-    SimImage image = PatternImage(kModeRGB, 8, 3, 4, 100);
-    host.SetImage(image);
-    host.cancelAtRequest = 5;
+    host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 100));
+    OfferMaxData(120); // bands of 10 rows
+    host.cancelAtRequest = 2;
     EXPECT_EQ(Start(), kResultCancel);
     ExpectCleanState(host);
-    ExpectOneChunkPerRow(6, 4); // no row after the sixth is asked for
-    EXPECT_EQ(host.abortChecks, 6);
-    ExpectProgressRows(6, 100);
+    ASSERT_EQ(host.requests.size(), 3u); // no band after the third is asked for
+    EXPECT_TRUE(RectIs(host.requests[2].rect, 20, 0, 30, 4));
+    EXPECT_EQ(host.abortChecks, 3);
+    ExpectProgressRows(30, 100);
     ExpectNothingLeft();
 }
 
-TEST_F(Export, FullProgressOfAHundredRows)
-{
-    host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 100));
-    EXPECT_EQ(Start(), kResultLaunch);
-    ExpectProgressRows(100, 100);
-    EXPECT_EQ(host.progress.front(), std::make_pair(0, 100));
-    EXPECT_EQ(host.progress.back(), std::make_pair(99, 100));
-    EXPECT_EQ(host.abortChecks, 100);
-}
-
-TEST_F(Export, CancelInTheMiddleChunkOfARow)
+TEST_F(Export, CancelInTheMiddlePieceOfARow)
 {
     SimImage image = PatternImage(kModeRGB, 8, 3, 25000, 3);
     host.SetImage(image);
+    OfferMaxData(30000);
     host.cancelAtRequest = 4; // row 1, columns 10000 to 19999
     EXPECT_EQ(Start(), kResultCancel);
     ExpectCleanState(host);
@@ -321,7 +373,7 @@ TEST_F(Export, HostWithoutCancelOrProgressCallbacksStillGetsTheWholeImage)
     host.record.progressProc = nullptr;
     EXPECT_EQ(Start(), kResultLaunch);
     ExpectCleanState(host);
-    ExpectOneChunkPerRow(3, 4);
+    ExpectBands(host, 3);
     EXPECT_TRUE(host.progress.empty());
     EXPECT_TRUE(ReadWholeFile(OutputPath("ppm")) == ExpectedFile(image));
 }
@@ -330,11 +382,12 @@ TEST_F(Export, AdvanceStateErrorIsPassedOnUnchanged)
 {
     SimImage image = PatternImage(kModeRGB, 8, 3, 4, 10);
     host.SetImage(image);
+    OfferMaxData(12); // one row per band
     host.failAtRequest = 3;
     host.failCode = kAdvanceStateError;
     EXPECT_EQ(Start(), kAdvanceStateError);
     ExpectCleanState(host);
-    ExpectOneChunkPerRow(4, 4);
+    EXPECT_EQ(host.requests.size(), 4u);
     EXPECT_EQ(host.abortChecks, 3);
     ExpectProgressRows(4, 10);
     ExpectNothingLeft();
@@ -366,7 +419,7 @@ TEST_F(Export, HostWithoutAdvanceStateGetsTheWarningOnceAndTheHeaderOnly)
     ExpectCleanState(host);
     EXPECT_TRUE(host.requests.empty());
     EXPECT_EQ(host.abortChecks, 0);
-    ExpectProgressRows(1, 2);
+    ExpectProgressRows(2, 2); // the band of both rows was begun
     ExpectNothingLeft();
     ASSERT_EQ(watcher.seen.size(), 1u);
     const BoxSeen& box = watcher.seen[0];
@@ -463,7 +516,7 @@ TEST_F(Export, MissingTemporaryFolderGivesParameterErrorAndCreatesNothing)
 
 TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
 {
-    // The host answers a request with success but without data: ConvertChunk's guard throws.
+    // The host answers a request with success but without data: ConvertBand's guard throws.
     host.SetImage(PatternImage(kModeRGB, 8, 3, 4, 3));
     host.serveNullData = true;
     EXPECT_EQ(Start(), kResultGuard);
@@ -473,7 +526,7 @@ TEST_F(Export, GuardInsideTheLoopGivesInternalErrorAndCleansUp)
     EXPECT_EQ(host.abortChecks, 0);
     ExpectNothingLeft(); // the header was written: the clean-up deleted the file it had begun
 
-    // A row byte count of 0: SetInput's guard throws.
+    // A row byte count of 0: ConvertRun's guard throws.
     host.serveNullData = false;
     host.overrideRowBytes = true;
     host.forcedRowBytes = 0;
@@ -495,8 +548,9 @@ TEST_F(Export, RowBytesSmallerThanTheChunkNeedsGivesParameterError)
 {
     SimImage image = PatternImage(kModeRGB, 8, 3, 4, 3);
     host.SetImage(image);
+    OfferMaxData(12); // one row per request: the row byte count is only a bound
     host.overrideRowBytes = true;
-    host.forcedRowBytes = 11; // the chunk needs 12
+    host.forcedRowBytes = 11; // the row needs 12
     EXPECT_EQ(Start(), kResultParam);
     ExpectCleanState(host);
     EXPECT_EQ(host.requests.size(), 1u);
@@ -524,7 +578,7 @@ TEST_F(Export, NegativeRowBytesAllowsNothingToBeRead)
         EXPECT_EQ(Start(), kResultParam);
         ExpectCleanState(host);
         EXPECT_EQ(host.requests.size(), 1u);
-        ExpectProgressRows(1, 3);
+        ExpectProgressRows(3, 3);
         EXPECT_EQ(host.abortChecks, 0);
         ExpectNothingLeft();
     }

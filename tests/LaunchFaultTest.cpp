@@ -162,20 +162,25 @@ TEST_P(LaunchFault, EndsWithItsResultStartsNothingAndLeavesTheModuleWorking)
     ExpectNextExportWorks(!c.leavesNothing);
 }
 
-// A cancel noticed after the chunk of row r, in the first row and later.
+// A cancel noticed after band r of one row each, in the first band and later.
 FaultCase CancelAtRow(int r)
 {
-    return {"CancelAtRow" + std::to_string(r), kResultCancel, [r](LaunchFault& f) { f.host.cancelAtRequest = r; },
+    return {"CancelAtRow" + std::to_string(r), kResultCancel,
+            [r](LaunchFault& f) {
+                f.host.record.maxData = 12;
+                f.host.cancelAtRequest = r;
+            },
             [r](LaunchFault& f) { EXPECT_EQ(f.host.progress.size(), static_cast<size_t>(r + 1)); }, nullptr, true};
 }
 
-// Rows of 10001 pixels come in a chunk of 10000 and one of 1; the error at chunk i, after a whole
-// row, in the middle of one, or before anything but the header was written.
+// Rows of 10001 pixels come in a piece of 10000 and one of 1 within 30000 bytes; the error at
+// piece i, after a whole row, in the middle of one, or before anything but the header was written.
 FaultCase AdvanceStateErrorAtChunk(int i)
 {
     return {"AdvanceStateErrorAtChunk" + std::to_string(i), kAdvanceStateError,
             [i](LaunchFault& f) {
                 f.host.SetImage(PatternImage(kModeRGB, 8, 3, 10001, 2));
+                f.host.record.maxData = 30000;
                 f.host.failAtRequest = i;
                 f.host.failCode = kAdvanceStateError;
             },
@@ -189,17 +194,19 @@ FaultCase AdvanceStateErrorAtChunk(int i)
 std::vector<FaultCase> FaultCases()
 {
     std::vector<FaultCase> cases = {
-        // 17 header bytes and the row's first chunk of 60000 fit; its second chunk of 6000 does
-        // not. The space is free again at once.
-        {"WriteRefusedInTheMiddleOfARow", kResultWrite,
+        // 17 header bytes and two bands of 4 rows, 24000 bytes each, fit; the third band does
+        // not. The writer fails there, and the loop learns it when it hands over the fourth.
+        // The space is free again at once.
+        {"WriteRefusedInALaterBand", kResultWrite,
          [](LaunchFault& f) {
              f.MountImport("size=64k");
-             f.host.SetImage(PatternImage(kModeRGB, 8, 3, 11000, 3));
+             f.host.SetImage(PatternImage(kModeRGB, 8, 3, 1000, 40));
+             f.host.record.maxData = 12000;
          },
          [](LaunchFault& f) {
              EXPECT_EQ(FreeBytes(f.Import()), kSmallFilesystem);
-             EXPECT_EQ(f.host.requests.size(), 2u);
-             EXPECT_EQ(f.host.progress.size(), 1u);
+             EXPECT_EQ(f.host.requests.size(), 4u);
+             EXPECT_EQ(f.host.progress.size(), 16u);
          },
          [](LaunchFault& f) { f.UnmountImport(); }, true},
         {"ImportFolderReadOnly", kResultOpen,

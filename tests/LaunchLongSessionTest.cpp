@@ -51,7 +51,7 @@ struct SessionCase {
 const SessionCase kCases[kSettled] = {
     {"RGB 8", kModeRGB, 8, 3, 64, 48, kResultOk, Settings::Launch, -1, -1},
     {"gray 8", kModeGrayScale, 8, 1, 300, 7, kResultLaunch, Settings::Missing, -1, -1},
-    {"RGB 16 with alpha, two chunks a row", kModeRGB48, 16, 4, 10001, 3, kResultLaunch, Settings::NoProgram, -1, -1},
+    {"RGB 16 with alpha, rows in pieces", kModeRGB48, 16, 4, 10001, 3, kResultLaunch, Settings::NoProgram, -1, -1},
     {"CMYK refused", kModeCMYK, 8, 4, 40, 40, kResultBadMode, Settings::Launch, -1, -1},
     {"RGB float", kModeRGB96, 32, 3, 257, 31, kResultLaunch, Settings::Missing, -1, -1},
     {"gray 16 cancelled", kModeGray16, 16, 1, 500, 20, kResultCancel, Settings::Launch, 6, -1},
@@ -178,6 +178,9 @@ protected:
         RemoveTree(ProfileFolder() + "\\" LUMIVAST_PRODUCT);
         temp = UseTempFolder("temp");
         install = InstallStandIn("install");
+        // Bands of a few rows and rows in pieces: many bands for the writer, and the cancels
+        // and host errors of the table in a later band.
+        host.record.maxData = 3000;
         for (const SessionCase& c : kCases) {
             images.push_back(PatternImage(c.mode, c.depth, c.planes, c.width, c.height));
             expected.push_back(c.result == kResultBadMode ? std::string() : ExpectedFile(images.back()));

@@ -329,11 +329,13 @@ std::vector<MessageCase> MessageCases()
                     ": " + SystemWords(ERROR_DISK_FULL) + kDeleted + kProduct + " was not started.";
          },
          nullptr},
-        // The system takes the first chunk whole and the second only in part, without an error.
-        {"DiskFullInTheMiddleOfARow", kResultWrite,
+        // The system takes two bands whole and the third only in part, without an error; the
+        // writer's failure reaches the loop at the fourth band.
+        {"DiskFullInALaterBand", kResultWrite,
          [](LaunchMessage& f) {
              ASSERT_TRUE(MountTmpfs(OnDriveZ(f.Import()), "size=64k"));
-             f.host.SetImage(PatternImage(kModeRGB, 8, 3, 11000, 3));
+             f.host.SetImage(PatternImage(kModeRGB, 8, 3, 1000, 40));
+             f.host.record.maxData = 12000;
          },
          [](LaunchMessage& f) {
              return kProduct + " could not write the image completely to " + f.Image() +
@@ -391,9 +393,16 @@ std::vector<MessageCase> MessageCases()
          nullptr},
 
         // Not the user's to fix: the codes alone.
-        {"Cancel", kResultCancel, [](LaunchMessage& f) { f.host.cancelAtRequest = 1; }, nullptr, nullptr},
+        // In a later band: one row per request.
+        {"Cancel", kResultCancel,
+         [](LaunchMessage& f) {
+             f.host.record.maxData = f.host.image.width * f.host.image.planes;
+             f.host.cancelAtRequest = 1;
+         },
+         nullptr, nullptr},
         {"HostError", kAdvanceStateError,
          [](LaunchMessage& f) {
+             f.host.record.maxData = f.host.image.width * f.host.image.planes;
              f.host.failAtRequest = 2;
              f.host.failCode = kAdvanceStateError;
          },

@@ -146,7 +146,7 @@ private:
     {
         Put<void*>(kAbortProc, reinterpret_cast<void*>(Abort));
         Put<void*>(kProgressProc, reinterpret_cast<void*>(Progress));
-        Put<int32_t>(kMaxData, 1 << 24);
+        Put<int32_t>(kMaxData, 1 << 26);
         Put<int32_t>(kImageHRes, 72 << 16);
         Put<int32_t>(kImageVRes, 72 << 16);
         Put<uint8_t>(kDirty, 1);
@@ -266,14 +266,14 @@ TEST_P(PublishedLayoutExport, WritesTheExpectedFileAndOnlyItsOwnMembers)
     host.Put<int32_t>(kPluginUsing32, -1); // all four bytes 0xFF: the flag is written as a 32-bit 1
     auto before = host.record;
     ASSERT_EQ(host.Call(kPrepare), 0);
-    EXPECT_EQ(host.Get<int32_t>(kMaxData), 0x80000);
+    EXPECT_EQ(host.Get<int32_t>(kMaxData), 1 << 24); // lowered to the band budget
     EXPECT_EQ(host.Get<int32_t>(kPluginUsing32), 1);
     EXPECT_EQ(ForeignChanges(before, host.record), std::vector<size_t>{});
     EXPECT_EQ(host.Call(kStart), -30901); // the file is complete; this prefix names no application
     EXPECT_EQ(ForeignChanges(before, host.record), std::vector<size_t>{});
     EXPECT_EQ(host.Call(kFinish), 0);
     EXPECT_FALSE(host.badRequest);
-    EXPECT_EQ(host.requests, image.height);
+    EXPECT_EQ(host.requests, 1); // every row in one band
     EXPECT_EQ(host.Get<int16_t>(kLoPlane), 0);
     EXPECT_EQ(host.Get<int16_t>(kHiPlane), c.planes - 1);
     for (int edge = 0; edge < 4; ++edge) {
@@ -318,6 +318,7 @@ TEST_P(PublishedLayoutFault, GivesTheDocumentedResult)
     const FaultCase& c = GetParam();
     host.SetImage(PatternImage(c.mode, 8, c.mode == 3 ? 3 : 4, 5, 4));
     host.Put<int32_t>(kHostSupports32, c.hostSupports32);
+    host.Put<int32_t>(kMaxData, 15); // one row of RGB per request
     host.failAtRequest = c.requestFails;
     host.failCode = -4242;
     host.cancelAtRequest = c.requestCancelled;

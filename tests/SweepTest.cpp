@@ -14,6 +14,7 @@
 
 #include "ExpectedImage.h"
 #include "HostState.h"
+#include "RequestCheck.h"
 #include "SimHost.h"
 #include "TestEnv.h"
 
@@ -113,7 +114,8 @@ protected:
         bool accepted = Accepted(image.mode, image.depth, image.planes);
         int16_t prepared = host.Call(kSelectorPrepare);
         EXPECT_EQ(prepared, accepted ? kResultOk : kResultBadMode);
-        EXPECT_EQ(host.record.maxData, accepted ? 524288 : 1000000);
+        EXPECT_EQ(host.record.maxData, 1000000); // below the band budget: kept
+
         EXPECT_EQ(host.record.PluginUsing32BitCoordinates, accepted ? 1 : 0);
         // Start follows a refusal too, as from a host that ignored it: a refused image has no output format.
         int16_t started = host.Call(kSelectorStart);
@@ -138,8 +140,8 @@ protected:
         std::string expected = ExpectedFile(image);
         EXPECT_EQ(file.size(), expected.size());
         EXPECT_TRUE(file == expected);
-        int32_t chunks = (image.width + Capacity(image.planes) - 1) / Capacity(image.planes);
-        EXPECT_EQ(host.requests.size(), static_cast<size_t>(chunks) * image.height);
+        int32_t bandRows = RowsWithin(host.record.maxData, image);
+        ExpectBands(host, bandRows == 0 ? 0 : std::min(bandRows, image.height));
         EXPECT_EQ(host.progress.size(), static_cast<size_t>(image.height));
     }
 
@@ -215,7 +217,7 @@ TEST_F(Sweep, RowBytesOneShortOfTheChunkOfEveryAcceptedKind)
                 EXPECT_EQ(host.Call(kSelectorStart), kResultParam);
                 ExpectCleanState(host);
                 EXPECT_EQ(host.requests.size(), 1u);
-                EXPECT_EQ(host.progress.size(), 1u);
+                EXPECT_EQ(host.progress.size(), 2u); // one band of both rows
                 ExpectOnlyFile(""); // the header was written, and the file deleted again
                 ++records;
             }

@@ -1,8 +1,8 @@
 // LimitsHost --module M.8be --color rgb|gray --depth 8|16|32 --planes N --size WxH --temp DIR
 // Exports an image whose pixels follow from their place through the module, as the host
 // does, then reads the file back block by block and compares every byte. Prints key=value
-// lines: selector results, time, requests, progress, the process's peak memory after the
-// export, and the check's verdict.
+// lines: selector results, time, requests and the first one's size, a request out of place or
+// over maxData, progress, the process's peak memory after the export, and the check's verdict.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +26,10 @@ struct Options {
 // What the host saw of one export.
 struct Seen {
     int32_t requests = 0;
+    HostRect32 first{};
+    int32_t nextTop = 0; // where the next request must begin
+    int32_t nextLeft = 0;
+    std::string requestFault;
     int32_t progressCalls = 0;
     std::string progressFault;
 };
@@ -34,8 +38,35 @@ struct Seen {
 HostSession* activeSession = nullptr;
 Seen seen;
 
+// Each request begins where the one before ended: whole rows, or a piece of one row, never
+// more bytes than maxData.
+std::string RequestFault(const ExportRecord& record, const HostImage& image)
+{
+    const HostRect32& rect = record.theRect32;
+    int64_t bytes = int64_t{rect.bottom - rect.top} * (rect.right - rect.left) * (record.hiPlane - record.loPlane + 1) *
+                    (image.depth / 8);
+    bool wholeRows = rect.left == 0 && rect.right == image.width;
+    if (rect.top != seen.nextTop || rect.left != seen.nextLeft || (!wholeRows && rect.bottom != rect.top + 1)) {
+        return "request " + std::to_string(seen.requests) + " is not the next piece of the image";
+    }
+    if (bytes > record.maxData) {
+        return "request " + std::to_string(seen.requests) + " asks for " + std::to_string(bytes) + " bytes";
+    }
+    bool rowDone = rect.right == image.width;
+    seen.nextTop = rowDone ? rect.bottom : rect.top;
+    seen.nextLeft = rowDone ? 0 : rect.right;
+    return std::string();
+}
+
 int16_t ServeFromPlace()
 {
+    const ExportRecord& record = activeSession->record;
+    if (seen.requests == 0) {
+        seen.first = record.theRect32;
+    }
+    if (seen.requestFault.empty()) {
+        seen.requestFault = RequestFault(record, activeSession->image);
+    }
     ++seen.requests;
     return ServePositionChunk(activeSession->image, activeSession->record, activeSession->served);
 }
@@ -103,8 +134,10 @@ void Export(PluginMainProc pluginMain, const HostImage& image)
     activeSession = nullptr;
     EndSession(session);
     PeakMemory peak = ReadPeakMemory();
-    std::printf("export_s=%.3f\nrequests=%d\nprogress_calls=%d\nprogress_fault=%s\n", taken.count(), seen.requests,
-                seen.progressCalls, seen.progressFault.c_str());
+    std::printf("export_s=%.3f\nrequests=%d\nrequest_rows=%d\nrequest_pixels=%d\nrequest_fault=%s\n"
+                "progress_calls=%d\nprogress_fault=%s\n",
+                taken.count(), seen.requests, seen.first.bottom - seen.first.top, seen.first.right - seen.first.left,
+                seen.requestFault.c_str(), seen.progressCalls, seen.progressFault.c_str());
     std::printf("peak_working_set=%llu\npeak_committed=%llu\n", static_cast<unsigned long long>(peak.workingSet),
                 static_cast<unsigned long long>(peak.committed));
 }

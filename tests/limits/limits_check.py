@@ -4,9 +4,11 @@ of 300000 pixels and 300000 rows.
 
 LimitsHost.exe serves every pixel from its place, so that no image sits in memory, and then
 reads the written file back block by block and compares every byte with what follows from the
-same places; it also counts the requests and checks each progress call. Each export runs in a
-process of its own, so that the peak working set it reports is that export's: the one of the
-4.5 GB export must stay within 1 MiB of the one of a 1 MP export, as the benchmark measures it.
+same places; it also checks that the requests follow one another within the host's maxData,
+counts them, and checks each progress call. Each export runs in a process of its own, so that
+the peak working set it reports is that export's: the one of the 4.5 GB export must stay within
+32 MiB of the one of a 1 MP export, as the benchmark measures it (the module holds two bands of
+at most 12 MiB, and the host one request of at most its 16 MiB, at any size of image).
 
 The files go into a folder of their own in /dev/shm when memory has room for the case's file,
 else into the build tree, and are removed after each case, also when it fails.
@@ -25,7 +27,10 @@ from wine_host import check_arguments, require_prefix, run_host, windows_path  #
 
 MIB = 1 << 20
 GIB = 1 << 30
-MOST_GROWTH = MIB
+MOST_GROWTH = 32 * MIB
+# What the host offers for one request, and the most file bytes the module converts for one.
+HOST_MAX_DATA = 16 * MIB
+BAND_OUTPUT = 12 * MIB
 # Left free in memory beside a file in /dev/shm, for the other work on the machine.
 MEMORY_MARGIN = 2 * GIB
 RAM_FOLDER = "/dev/shm"
@@ -111,11 +116,16 @@ def faults_of(case, seen):
         faults.append(f"file: {seen.get('check')}")
     elif int(seen.get("bytes_read", -1)) != file_bytes(case):
         faults.append(f"file: {seen.get('bytes_read')} bytes read, {file_bytes(case)} expected")
-    # A request is one row of at most 10000 pixels and 30000 samples.
-    chunk = min(10000, 30000 // max(case.planes, 3))
-    requests = case.height * -(-case.width // chunk)
-    if int(seen.get("requests", -1)) != requests:
-        faults.append(f"requests: {seen.get('requests')}, expected {requests} (chunks of at most {chunk} pixels)")
+    # A request is as many whole rows as fit the host's maxData and the module's band of output.
+    row_in = case.width * case.planes * case.depth // 8
+    row_out = case.width * (12 if case.depth == 32 else 6)
+    rows = max(1, min(case.height, HOST_MAX_DATA // row_in, BAND_OUTPUT // row_out))
+    requests = -(-case.height // rows)
+    if seen.get("request_fault"):
+        faults.append(f"requests: {seen['request_fault']}")
+    if int(seen.get("requests", -1)) != requests or int(seen.get("request_rows", -1)) != rows:
+        faults.append(f"requests: {seen.get('requests')} of {seen.get('request_rows')} rows, expected {requests} "
+                      f"of {rows}")
     if int(seen.get("progress_calls", -1)) != case.height or seen.get("progress_fault"):
         faults.append(f"progress: {seen.get('progress_calls')} calls for {case.height} rows {seen.get('progress_fault', '')}")
     return faults

@@ -1,6 +1,7 @@
 // Full chunks through the three conversion buffers at every kind of plane count, from a source
 // block of exactly the bytes the chunk needs, so that the sanitizer sees any read past it and
-// any store of the vector loops past the output array, which ends the object.
+// any store of the vector loops past the output array, which ends the object; and runs longer
+// than a chunk straight from such a block into one of exactly the run's output.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,6 +74,41 @@ template <typename B> void RunFullChunks()
     }
 }
 
+// A run of several chunks and a few pixels more, read in place from an aligned block and through
+// the input array from one a byte off, into a block of exactly its output.
+template <typename B> void RunLongRuns()
+{
+    using Out = std::remove_reference_t<decltype(B::output[0])>;
+    for (uint32_t planes : {1u, 2u, 3u, 4u, 5u, 7u}) {
+        for (ColorClass colorClass : {kColorRGB, kColorGray}) {
+            if (colorClass == kColorRGB && planes < 3) {
+                continue;
+            }
+            auto buffer = std::make_unique<B>();
+            ASSERT_TRUE(buffer->Init(colorClass, planes));
+            const uint32_t pixels = 3 * buffer->GetCapacity() + 7;
+            auto samples = FullChunk<B>(pixels, planes);
+            const size_t bytes = samples.size() * sizeof(samples[0]);
+            for (size_t offset : {size_t{0}, size_t{1}}) {
+                SCOPED_TRACE(testing::Message() << "planes " << planes << " offset " << offset);
+                std::unique_ptr<unsigned char[]> block(new unsigned char[offset + bytes]);
+                std::memcpy(block.get() + offset, samples.data(), bytes);
+                std::unique_ptr<Out[]> target(new Out[size_t{pixels} * 3]);
+                EXPECT_FALSE(buffer->ConvertRun(block.get() + offset, static_cast<uint32_t>(bytes - 1), pixels,
+                                                target.get()));
+                ASSERT_TRUE(buffer->ConvertRun(block.get() + offset, static_cast<uint32_t>(bytes), pixels, target.get()));
+                for (uint32_t pixel = 0; pixel < pixels && !::testing::Test::HasFailure(); ++pixel) {
+                    for (uint32_t k = 0; k < 3; ++k) {
+                        auto expected = B::ConvertSample(SampleAt<B>(pixel, colorClass == kColorRGB ? k : 0));
+                        EXPECT_EQ(0, std::memcmp(&expected, &target[3 * size_t{pixel} + k], sizeof(expected)))
+                            << "pixel " << pixel << " sample " << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
 template <typename B> void ExpectHugePlaneCountsRefused()
 {
     for (uint32_t planes : {30001u, 65536u, 0x80000000u, std::numeric_limits<uint32_t>::max()}) {
@@ -89,6 +125,13 @@ TEST(ConvertBufferBounds, FullChunksAtEveryPlaneCount)
     RunFullChunks<Buffer8>();
     RunFullChunks<Buffer16>();
     RunFullChunks<BufferFloat>();
+}
+
+TEST(ConvertBufferBounds, RunsLongerThanAChunkInPlaceAndThroughTheInputArray)
+{
+    RunLongRuns<Buffer8>();
+    RunLongRuns<Buffer16>();
+    RunLongRuns<BufferFloat>();
 }
 
 TEST(ConvertBufferBounds, PlaneCountsPastTheArraysAreRefusedWithoutOverflow)

@@ -13,4 +13,5 @@ void ExpectCleanState(SimHost& host)
     EXPECT_TRUE(rect.top == 0 && rect.left == 0 && rect.bottom == 0 && rect.right == 0);
     EXPECT_EQ(host.counts.locked, 0);
     EXPECT_EQ(host.counts.lockCalls - host.counts.failedLocks, host.counts.unlockCalls);
+    EXPECT_EQ(host.threadsAfterStart, host.threadsBeforeStart) << "a thread of the module outlived Start";
 }

@@ -1,5 +1,7 @@
 #include "SimHost.h"
 
+#include <tlhelp32.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -17,6 +19,29 @@ struct SimBlock {
     std::vector<uint8_t> bytes;
     int locks = 0;
 };
+
+size_t ProcessThreadCount()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    size_t count = 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        count += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+int64_t RequestBytes(const HostImage& image, const ExportRecord& record)
+{
+    const HostRect32& rect = record.theRect32;
+    return int64_t{rect.bottom - rect.top} * (rect.right - rect.left) * (record.hiPlane - record.loPlane + 1) *
+           (image.depth / 8);
+}
 
 } // namespace
 
@@ -149,8 +174,13 @@ std::string SimHost::LastCallText()
 void SimHost::Raw(int16_t selector, void* recordPointer, intptr_t* dataCell, int16_t* result)
 {
     current = this;
+    size_t threads = ProcessThreadCount();
     pluginMain(selector, recordPointer, dataCell, result);
     systemError = GetLastError();
+    if (selector == kSelectorStart) {
+        threadsBeforeStart = threads;
+        threadsAfterStart = ProcessThreadCount();
+    }
 }
 
 int16_t SimHost::Call(int16_t selector)
@@ -230,7 +260,8 @@ void SimHost::UnlockHandle(HostHandle handle)
 int16_t SimHost::AdvanceState()
 {
     SimHost& host = *current;
-    host.requests.push_back(ChunkSeen{host.record.theRect32, host.record.loPlane, host.record.hiPlane});
+    host.requests.push_back(ChunkSeen{host.record.theRect32, host.record.loPlane, host.record.hiPlane,
+                                      RequestBytes(host.image, host.record), host.record.maxData});
     int index = static_cast<int>(host.requests.size()) - 1;
     if (index == host.failAtRequest) {
         return host.failCode;
@@ -239,6 +270,10 @@ int16_t SimHost::AdvanceState()
         host.badRequest = true;
         return -1;
     }
+    host.LayOutServed();
+    if (host.shortRows) {
+        host.record.theRect32.bottom -= 1;
+    }
     if (host.serveNullData) {
         host.record.data = nullptr;
     }
@@ -246,6 +281,23 @@ int16_t SimHost::AdvanceState()
         host.record.rowBytes = host.forcedRowBytes;
     }
     return 0;
+}
+
+void SimHost::LayOutServed()
+{
+    if (padRowBytes == 0 && !misalignData) {
+        return;
+    }
+    const size_t rowBytes = static_cast<size_t>(record.rowBytes);
+    const size_t rows = static_cast<size_t>(record.theRect32.bottom - record.theRect32.top);
+    const size_t stride = rowBytes + static_cast<size_t>(padRowBytes);
+    const size_t offset = misalignData ? 1 : 0;
+    laidOut.assign(offset + stride * rows, 0xEE);
+    for (size_t r = 0; r < rows; ++r) {
+        std::memcpy(&laidOut[offset + r * stride], &served[r * rowBytes], rowBytes);
+    }
+    record.data = laidOut.data() + offset;
+    record.rowBytes = static_cast<int32_t>(stride);
 }
 
 HostBoolean SimHost::Abort()

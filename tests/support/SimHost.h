@@ -46,6 +46,8 @@ struct ChunkSeen {
     HostRect32 rect;
     int16_t loPlane;
     int16_t hiPlane;
+    int64_t bytes;   // what the request asks the host to hold: rows × pixels × planes × sample
+    int32_t maxData; // the record's maxData when it was asked
 };
 
 class SimHost {
@@ -94,6 +96,9 @@ public:
     std::vector<std::pair<int32_t, int32_t>> progress;
     int abortChecks = 0;
     DWORD systemError = 0; // the thread's last error when the module last returned
+    // The process's threads before and after the last Start.
+    size_t threadsBeforeStart = 0;
+    size_t threadsAfterStart = 0;
 
     // Faults to serve: the request (0-based) at which advanceState fails or the user cancels.
     int failAtRequest = -1;
@@ -103,10 +108,14 @@ public:
     bool serveNullData = false; // advanceState succeeds but leaves data null
     bool overrideRowBytes = false; // advanceState reports forcedRowBytes as rowBytes, whatever it served
     int32_t forcedRowBytes = 0;
+    int32_t padRowBytes = 0;  // rows served this many bytes apart beyond their samples, 0xEE between
+    bool misalignData = false; // data served one byte past an aligned address
+    bool shortRows = false;    // one row fewer served than asked, and theRect32 says so
 
 private:
     static SimHost* current;
     std::vector<uint8_t> served;
+    std::vector<uint8_t> laidOut; // served again with padding or misaligned
     std::set<intptr_t> liveBlocks; // handles this host handed out
 
     static HostHandle NewHandle(int32_t size);
@@ -116,6 +125,7 @@ private:
     static void* LockHandle(HostHandle handle, HostBoolean moveHigh);
     static void UnlockHandle(HostHandle handle);
     static int16_t AdvanceState();
+    void LayOutServed(); // padding and misalignment over what ServeChunk gave
     static HostBoolean Abort();
     static void Progress(int32_t done, int32_t total);
 };

@@ -2,8 +2,10 @@
 
 namespace {
 
-// Mode numbers of the host's interface: bitmap 0, gray 1, indexed 2, RGB 3, CMYK 4, Lab 9,
-// gray 16-bit 10, RGB 48-bit 11, Lab 48-bit 12, CMYK 64-bit 13, RGB 96-bit 16, gray 32-bit 17.
+// Mode numbers of the host's interface: bitmap 0, gray 1, indexed 2, RGB 3, CMYK 4, multichannel 7,
+// duotone 8, Lab 9, gray 16-bit 10, RGB 48-bit 11, Lab 48-bit 12, CMYK 64-bit 13, multichannel
+// 16-bit 14, duotone 16-bit 15, RGB 96-bit 16, gray 32-bit 17. A multichannel image's channels
+// beyond its first are extra channels here.
 // The refused ones are here so that such an image reaches the module as the host would hand it.
 const ImageModel kModels[] = {
     {"GRAYSCALE", "gray", 1, {kNoHostMode, 1, 10, 17}},
@@ -12,6 +14,8 @@ const ImageModel kModels[] = {
     {"LAB", "Lab", 3, {kNoHostMode, 9, 12, kNoHostMode}},
     {"INDEXED", "indexed", 1, {kNoHostMode, 2, kNoHostMode, kNoHostMode}},
     {"BLACKANDWHITE", "bitmap", 1, {0, kNoHostMode, kNoHostMode, kNoHostMode}},
+    {"DUOTONE", "duotone", 1, {kNoHostMode, 8, 15, kNoHostMode}},
+    {"MULTICHANNEL", "multichannel", 1, {kNoHostMode, 7, 14, kNoHostMode}},
 };
 
 const std::string kAlpha = "_ALPHA";

@@ -17,10 +17,11 @@ std::string Setting(const char* name)
 
 } // namespace
 
-bool PassHoldPoint(int32_t row)
+bool PassHoldPoint(int32_t top, int32_t bottom)
 {
     std::string holdRow = Setting("LUMIVAST_HOST_HOLD_ROW");
-    if (passed || holdRow.empty() || std::atoi(holdRow.c_str()) != row) {
+    int32_t row = std::atoi(holdRow.c_str());
+    if (passed || holdRow.empty() || row < top || row >= bottom) {
         return true;
     }
     passed = true;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-// With LUMIVAST_HOST_HOLD_ROW=N, the first request for row N (0: before any pixel is written)
-// writes the file named by LUMIVAST_HOST_HELD and waits until the file named by
-// LUMIVAST_HOST_RELEASE exists. False when it is never released.
-bool PassHoldPoint(int32_t row);
+// With LUMIVAST_HOST_HOLD_ROW=N, the first request whose rows top to bottom - 1 hold row N (0:
+// before any pixel is written) writes the file named by LUMIVAST_HOST_HELD and waits until the
+// file named by LUMIVAST_HOST_RELEASE exists. False when it is never released.
+bool PassHoldPoint(int32_t top, int32_t bottom);
 
 #endif

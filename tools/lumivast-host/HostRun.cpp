@@ -41,7 +41,7 @@ std::string DescribeImage(const HostImage& image)
     text += model == nullptr ? "unknown" : model->name;
     text += image.depth == 32 ? " 32-bit float" : " " + std::to_string(image.depth) + "-bit";
     if (extra > 0) {
-        text += " with " + std::to_string(extra) + " extra channel";
+        text += " with " + std::to_string(extra) + (extra == 1 ? " extra channel" : " extra channels");
     }
     return text + " (mode " + std::to_string(image.mode) + ", " + std::to_string(image.planes) +
            (image.planes == 1 ? " plane)" : " planes)");

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "tools/lumivast-host/CancelKey.h"
 #include "tools/lumivast-host/ConsoleProgress.h"
 #include "tools/lumivast-host/HoldPoint.h"
@@ -17,6 +19,14 @@ HostSession* activeSession = nullptr;
 
 constexpr int32_t kHostMaxData = 1 << 24;
 
+// What the host offers for one request: LUMIVAST_HOST_MAX_DATA when set, so that a test can
+// have the module ask for small bands; else 16 MiB.
+int32_t HostMaxData()
+{
+    const char* value = std::getenv("LUMIVAST_HOST_MAX_DATA");
+    return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : kHostMaxData;
+}
+
 constexpr int16_t kNeverReleased = -1;
 
 int16_t AdvanceState()
@@ -24,7 +34,7 @@ int16_t AdvanceState()
     if (activeSession->written.empty()) {
         activeSession->written = NewImageFile(activeSession->openBefore);
     }
-    if (!PassHoldPoint(activeSession->record.theRect32.top)) {
+    if (!PassHoldPoint(activeSession->record.theRect32.top, activeSession->record.theRect32.bottom)) {
         return kNeverReleased;
     }
     return ServeChunk(activeSession->image, activeSession->record, activeSession->served);
@@ -50,7 +60,7 @@ void StartSession(HostSession& session, PluginMainProc pluginMain, HostImage ima
     session.platform.hwnd = GetConsoleWindow();
     ExportRecord& record = session.record;
     SetRecordHost(record, &session.platform);
-    record.maxData = kHostMaxData;
+    record.maxData = HostMaxData();
     SetRecordImage(record, session.image);
     record.handleProcs = &session.suite;
     record.advanceState = AdvanceState;

@@ -115,7 +115,8 @@ TEST(ImageFile, PamModelsGiveTheHostsModes)
     const Case cases[] = {
         {"CMYK", 4, 255, 4, 8},         {"CMYK_ALPHA", 5, 65535, 13, 16}, {"LAB", 3, 255, 9, 8},
         {"LAB", 3, 65535, 12, 16},      {"INDEXED", 1, 255, 2, 8},        {"BLACKANDWHITE", 1, 1, 0, 1},
-        {"GRAYSCALE", 3, 255, 1, 8},    {"RGB_ALPHA", 6, 65535, 11, 16},
+        {"GRAYSCALE", 3, 255, 1, 8},    {"RGB_ALPHA", 6, 65535, 11, 16},  {"DUOTONE", 1, 255, 8, 8},
+        {"DUOTONE_ALPHA", 2, 65535, 15, 16}, {"MULTICHANNEL", 3, 255, 7, 8}, {"MULTICHANNEL", 2, 65535, 14, 16},
     };
     for (const Case& c : cases) {
         std::string samples(static_cast<size_t>(c.depth * (c.maxval > 255 ? 2 : 1)), '\0');
@@ -175,8 +176,8 @@ TEST(ImageFile, FaultsAreNamed)
         {pam + "DEPTH 2\nTUPLTYPE RGB\nENDHDR\nxxx", "the PAM depth 2 does not fit the tuple type RGB"},
         {pam + "DEPTH 4\nTUPLTYPE CMYK\nENDHDR\nxxx", "truncated: the pixel data has 3 of the 4 bytes needed"},
         {pam + "DEPTH 3\nTUPLTYPE YCBCR\nENDHDR\nxxx",
-         "the PAM tuple type YCBCR is not read; GRAYSCALE, RGB, CMYK, LAB, INDEXED, BLACKANDWHITE, each also with "
-         "_ALPHA are"},
+         "the PAM tuple type YCBCR is not read; GRAYSCALE, RGB, CMYK, LAB, INDEXED, BLACKANDWHITE, DUOTONE, "
+         "MULTICHANNEL, each also with _ALPHA are"},
         {pam + "DEPTH 3\nTUPLTYPE LAB_ALPHA\nENDHDR\nxxx", "the PAM depth 3 does not fit the tuple type LAB_ALPHA"},
         {pam + "DEPTH 57\n", "the depth \"57\" is not a whole number from 1 to 56"},
         {"P7\nWIDTH 1\nHEIGHT 1\nMAXVAL 65535\nDEPTH 1\nTUPLTYPE INDEXED\nENDHDR\nxx",

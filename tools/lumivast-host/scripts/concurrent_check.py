@@ -97,8 +97,9 @@ class Export:
         install_standin(self.side, self.app)
         env = dict(os.environ, **WINE_ENV, LUMIVAST_STANDIN_HOLD="1")
         if self.hold_row is not None:
+            # One row per request, so that the rows before the hold are written when it comes.
             env.update(LUMIVAST_HOST_HOLD_ROW=str(self.hold_row), LUMIVAST_HOST_HELD=windows_path(self.held),
-                       LUMIVAST_HOST_RELEASE=windows_path(self.release))
+                       LUMIVAST_HOST_RELEASE=windows_path(self.release), LUMIVAST_HOST_MAX_DATA=str(WIDTH * 3))
         command = [self.side.runner, self.side.host, "--module", windows_path(os.path.join(self.side.bin,
                    self.side.module)), "--document-name", self.document, "--temp", windows_path(self.case.temp),
                    windows_path(self.image)]

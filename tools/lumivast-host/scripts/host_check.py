@@ -209,8 +209,8 @@ def check_refused_images(check, args, work):
          "not a Netpbm or PFM image: the file does not begin with P5, P6, P7, Pf or PF"),
         ("short.ppm", b"P6\n4 4\n255\n" + bytes(47), "truncated: the pixel data has 47 of the 48 bytes needed"),
         ("ycbcr.pam", b"P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE YCBCR\nENDHDR\n\0\0\0",
-         "the PAM tuple type YCBCR is not read; GRAYSCALE, RGB, CMYK, LAB, INDEXED, BLACKANDWHITE, each also "
-         "with _ALPHA are"),
+         "the PAM tuple type YCBCR is not read; GRAYSCALE, RGB, CMYK, LAB, INDEXED, BLACKANDWHITE, DUOTONE, "
+         "MULTICHANNEL, each also with _ALPHA are"),
     ]
     for name, data, fault in cases:
         image = os.path.join(work, name)

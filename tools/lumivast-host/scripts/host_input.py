@@ -10,6 +10,7 @@ import os
 import sys
 
 import magick_input
+import psd_input
 import tiff_input
 from input_image import InputError
 from netpbm_files import write_host_pam
@@ -39,6 +40,9 @@ def reader_of(path):
         raise InputError("no such file")
     if os.path.getsize(path) == 0:
         raise InputError("the file is empty")
+    with open(path, "rb") as f:
+        if f.read(4) == b"8BPS":  # Photoshop's signature, of PSD and PSB alike
+            return psd_input
     return tiff_input if tiff_like(path) else magick_input
 
 
@@ -55,6 +59,8 @@ def safe_name(path, folder):
     brackets as frames and * or ? as patterns, and either takes a leading '-' for an option."""
     extension = os.path.splitext(path)[1]
     link = os.path.join(os.path.abspath(folder), "source" + (extension if extension[1:].isalnum() else ""))
+    if os.path.lexists(link):  # of an earlier run into the same folder
+        os.remove(link)
     os.symlink(os.path.abspath(path), link)
     return link
 
@@ -62,11 +68,23 @@ def safe_name(path, folder):
 def convert(path, folder):
     reader = reader_of(path)
     path = safe_name(path, folder)
-    probe = reader.probe(path)
-    check_memory(probe)
-    image = reader.read(path, folder)
+    try:
+        probe = reader.probe(path)
+        check_memory(probe)
+        image = reader.read(path, folder)
+    except MemoryError:
+        raise InputError("there is not enough memory to read it") from None
+    except InputError:
+        raise
+    except Exception:  # a reader's own failure on a file it does not expect
+        raise InputError("it cannot be read, it may be truncated or damaged") from None
     target = os.path.join(folder, "image.pam")
-    write_host_pam(target, image.samples, image.tuple_type, image.maxval)
+    try:
+        write_host_pam(target, image.samples, image.tuple_type, image.maxval)
+    except OSError as error:
+        if os.path.exists(target):
+            os.remove(target)
+        raise InputError("the host's copy of it cannot be written: %s" % error.strerror) from None
     return target, probe.notes
 
 

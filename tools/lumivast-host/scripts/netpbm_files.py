@@ -2,6 +2,7 @@
 import numpy as np
 
 TUPLE_TYPES = {1: "GRAYSCALE", 2: "GRAYSCALE_ALPHA", 3: "RGB", 4: "RGB_ALPHA"}
+WRITE_ROWS = 256
 
 
 def integer_raster(samples, maxval):
@@ -29,10 +30,12 @@ def write_host_pam(path, samples, tuple_type, maxval=None):
     sample_line = "MAXVAL %d" % maxval if maxval else "SAMPLEFORMAT FLOAT"
     header = "P7\nWIDTH %d\nHEIGHT %d\nDEPTH %d\n%s\nTUPLTYPE %s\nENDHDR\n" % (
         width, height, channels, sample_line, tuple_type)
-    raster = integer_raster(samples, maxval) if maxval else samples.astype("<f4").tobytes()
+    order = (">u2" if maxval > 255 else "u1") if maxval else "<f4"
     with open(path, "wb") as f:
         f.write(header.encode())
-        f.write(raster)
+        # In bands of rows: a panorama's samples are not held twice more for the file's bytes.
+        for start in range(0, height, WRITE_ROWS):
+            f.write(samples[start:start + WRITE_ROWS].astype(order).tobytes())
 
 
 def write_pfm(path, samples, little_endian):
