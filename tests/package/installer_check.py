@@ -24,7 +24,7 @@ import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-from package_check import MODULES, ROOT, check_export, make_package
+from package_check import MODULES, ROOT, check_export, make_package, make_prefix
 from host_check import Check
 
 WINE64 = "/usr/lib/wine/wine64"
@@ -144,13 +144,13 @@ class Prefix:
     """A Wine prefix made for one case, and what the case does and reads in it; for a user of
     that name when one is given (Wine names the profile folder after USER), in code page 1252."""
 
-    def __init__(self, folder, user=None):
+    def __init__(self, folder, build_root, user=None):
         self.path = os.path.join(folder, "prefix")
         shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
         if user:
             self.env.update(USER=user, LC_ALL="C.UTF-8")
-        subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path], check=True)
+        make_prefix(self.path, build_root)
         # One server for all the case's programs: each one starts in a fraction of the time.
         self.server("-p")
 
@@ -242,7 +242,7 @@ class Case:
     def __init__(self, args, user=None):
         self.args = args
         self.check = Check()
-        self.prefix = Prefix(args.work, user)
+        self.prefix = Prefix(args.work, args.build_root, user)
         self.modules = {tree: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
                         for _, tree, module, _, _ in MODULES}
 
