@@ -67,6 +67,7 @@ if [ ! -f "$prefix/.lumivast-ready" ]; then
       [ -f "$base/.lumivast-ready" ] || boot "$base"
     ) 9>"$base.lock"
     # Made under another name and renamed when whole, so that a copy cut short is never taken.
+    mkdir -p "$(dirname "$prefix")"
     copy "$base" "$prefix.making"
     discard "$prefix"
     mv "$prefix.making" "$prefix"
