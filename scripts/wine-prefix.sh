@@ -51,11 +51,14 @@ boot() {
 }
 # Only the files over 64 KiB below drive_c are linked: Wine's libraries, programs and tables,
 # which no program of a test opens for writing. A write into one would reach every copy.
+# The file wineserver names the base's folder for its server's socket in /tmp: a copy makes a
+# folder of its own at its first start, as a new prefix does.
 copy() {
   local from=$1 to=$2
   discard "$to"
   cp -al "$from" "$to"
-  (cd "$from" && find . -type f ! \( -path './drive_c/*' -size +64k \) -print0 |
+  rm -f "$to/wineserver"
+  (cd "$from" && find . -type f ! -path ./wineserver ! \( -path './drive_c/*' -size +64k \) -print0 |
     xargs -0 cp -a --remove-destination --parents -t "$to")
 }
 if [ ! -f "$prefix/.lumivast-ready" ]; then

@@ -256,10 +256,12 @@ class Case:
     def report_machine(self, machine):
         """The machine-wide PROCESSOR_ARCHITECTURE, which Wine writes anew when the prefix's server
         starts: set for the server running now, and read back."""
-        self.prefix.run(WINE64, "reg", "add", MACHINE_ENVIRONMENT, "/v", "PROCESSOR_ARCHITECTURE", "/d", machine, "/f")
+        added = self.prefix.run(WINE64, "reg", "add", MACHINE_ENVIRONMENT, "/v", "PROCESSOR_ARCHITECTURE", "/d", machine,
+                                "/f")
         reported = self.prefix.values(MACHINE_ENVIRONMENT) or {}
         self.check.expect("the prefix reports the machine %s" % machine,
-                          reported.get("PROCESSOR_ARCHITECTURE") == machine, repr(reported))
+                          reported.get("PROCESSOR_ARCHITECTURE") == machine,
+                          "%r; reg add: exit %d %s" % (reported, added.returncode, added.stderr.strip()))
 
     def click_through(self, env=None):
         """The installation through its pages, each page's default button pressed: the exit code
