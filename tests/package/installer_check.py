@@ -191,9 +191,20 @@ class Prefix:
         os.makedirs(self.linux(plugins_folder(host)))
         for name, value in (("ApplicationPath", host.folder), ("PluginPath", host.plugins)):
             if value:
-                self.run(WINE64, "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/reg:" + host.view, "/f")
+                self.set_value(key, name, value, host.view)
         if program is not None:
             open(self.linux(ntpath.join(host.folder, "Photoshop.exe")), "wb").write(program)
+
+    def set_value(self, key, name, value, view="64"):
+        """A value of the case's set-up, read back. Under load a reg of Wine's now and then ends
+        without writing it; it is set once more then, and the case stops when it never holds."""
+        for attempt in range(3):
+            done = self.run(WINE64, "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/reg:" + view, "/f")
+            if (self.values(key, view) or {}).get(name) == value:
+                return
+            print("set-up: %s\\%s not set (reg add: exit %d, %s); once more" % (key, name, done.returncode,
+                                                                               done.stderr.strip()))
+        raise RuntimeError("reg add %s\\%s never held" % (key, name))
 
     def values(self, key, bits="64"):
         """A registry key's values as {name: text}, or None when the key is missing."""
@@ -256,12 +267,7 @@ class Case:
     def report_machine(self, machine):
         """The machine-wide PROCESSOR_ARCHITECTURE, which Wine writes anew when the prefix's server
         starts: set for the server running now, and read back."""
-        added = self.prefix.run(WINE64, "reg", "add", MACHINE_ENVIRONMENT, "/v", "PROCESSOR_ARCHITECTURE", "/d", machine,
-                                "/f")
-        reported = self.prefix.values(MACHINE_ENVIRONMENT) or {}
-        self.check.expect("the prefix reports the machine %s" % machine,
-                          reported.get("PROCESSOR_ARCHITECTURE") == machine,
-                          "%r; reg add: exit %d %s" % (reported, added.returncode, added.stderr.strip()))
+        self.prefix.set_value(MACHINE_ENVIRONMENT, "PROCESSOR_ARCHITECTURE", machine)
 
     def click_through(self, env=None):
         """The installation through its pages, each page's default button pressed: the exit code
