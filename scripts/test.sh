@@ -6,12 +6,16 @@
 # targets. Each part writes its own log into build/test-logs; the end says what each took and
 # whether it passed, and shows the logs of those that failed. A lane that passed removes the Wine
 # prefixes and test data it made; one that failed keeps them and says where they are.
-#   LUMIVAST_TEST_JOBS  tests at once in each tree (default: half the cores, at least 2)
+#   LUMIVAST_TEST_JOBS   tests at once in each tree (default: half the cores, at least 2)
+#   LUMIVAST_TEST_LANES  lanes at once (default: a third of the cores, 1 to 5): with few cores the
+#                        lanes take turns, so that no test waits for the others past its time limit
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
 "$root/scripts/build.sh"
-jobs=${LUMIVAST_TEST_JOBS:-$(( $(nproc) / 2 > 2 ? $(nproc) / 2 : 2 ))}
+cores=$(nproc)
+jobs=${LUMIVAST_TEST_JOBS:-$(( cores / 2 > 2 ? cores / 2 : 2 ))}
+at_once=${LUMIVAST_TEST_LANES:-$(( cores / 3 < 1 ? 1 : cores / 3 > 5 ? 5 : cores / 3 ))}
 logs=$build_root/test-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -115,16 +119,19 @@ lane_native() {
   part native native_tests || return 0
 }
 
-lanes=(x64 x86 arm64 release native)
-echo "== tests side by side, $jobs at once in each tree; logs in $logs"
-pids=()
+# The longest first.
+lanes=(arm64 x64 x86 release native)
+echo "== tests in $at_once lanes at once, $jobs tests at once in each tree; logs in $logs"
+running=0
 for lane in "${lanes[@]}"; do
+  if [ $running -ge "$at_once" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
   lane_$lane &
-  pids+=($!)
+  running=$((running + 1))
 done
-for pid in "${pids[@]}"; do
-  wait "$pid" || true
-done
+wait
 
 status=0
 failed=()
