@@ -13,9 +13,14 @@ prefix=$1
 runner=${2:-/usr/lib/wine/wine64}
 base=${3:-}
 server=/usr/lib/wine/wineserver
+wine_inf=/usr/share/wine/wine.inf
 emulated=
 case $runner in
-  */arm64-wine.sh) server=${runner%-wine.sh}-wineserver.sh emulated=yes ;;
+  */arm64-wine.sh)
+    server=${runner%-wine.sh}-wineserver.sh emulated=yes
+    . "$(dirname "$runner")/arm64-root.sh"
+    wine_inf=$arm64_root$wine_inf
+    ;;
 esac
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # A program that faults ends with its fault's code: the debugger that Wine would start (winedbg,
@@ -61,22 +66,28 @@ copy() {
   (cd "$from" && find . -type f ! -path ./wineserver ! \( -path './drive_c/*' -size +64k \) -print0 |
     xargs -0 cp -a --remove-destination --parents -t "$to")
 }
-if [ ! -f "$prefix/.lumivast-ready" ]; then
-  if [ -n "$base" ]; then
+# Made, and by the Wine installed now: Wine updates a prefix of another version at its next start,
+# rewriting its libraries in place, which in a copy would reach the base and every copy.
+current() {
+  [ -f "$1/.lumivast-ready" ] &&
+    { [ ! -f "$wine_inf" ] || [ "$(tr -d '\r\n' 2>/dev/null <"$1/.update-timestamp")" = "$(stat -c %Y "$wine_inf")" ]; }
+}
+if [ -n "$base" ]; then
+  if ! current "$prefix"; then
     # Copies made at once wait for the one making of their base.
     mkdir -p "$(dirname "$base")"
     (
       flock 9
-      [ -f "$base/.lumivast-ready" ] || boot "$base"
+      current "$base" || boot "$base"
     ) 9>"$base.lock"
     # Made under another name and renamed when whole, so that a copy cut short is never taken.
     mkdir -p "$(dirname "$prefix")"
     copy "$base" "$prefix.making"
     discard "$prefix"
     mv "$prefix.making" "$prefix"
-  else
-    boot "$prefix"
   fi
+elif [ ! -f "$prefix/.lumivast-ready" ]; then
+  boot "$prefix"
 fi
 export WINEPREFIX=$prefix
 if [ -n "$emulated" ]; then
