@@ -17,4 +17,4 @@ fi
 echo "== tests of the arm64 module, under emulation"
 # The tree's first test holds the root for the run and its last undoes the mounts, also when the
 # run is cut short (cmake/EmulatedTests.cmake).
-ctest --test-dir "$tree" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$tree" --output-on-failure -j"${LUMIVAST_TEST_JOBS:-$(nproc)}"

@@ -210,10 +210,31 @@ protected:
         return ImportFolder(temp) + (c.depth == 32 ? "\\Session.pfm" : "\\Session.ppm");
     }
 
+    // Wine's failed starts of the stand-in (WineFailedTheStart): each such export runs once more,
+    // and must then pass. More than a few in one session are no longer Wine's rare fault: the
+    // next one fails the test.
+    int wineFailedStarts = 0;
+    static constexpr int kMostWineFailedStarts = 3;
+
     void RunExport(int index)
     {
         const SessionCase& c = kCases[index % kSettled];
         SCOPED_TRACE("export " + std::to_string(index) + ": " + c.name);
+        bool wineFailed = false;
+        ExportOnce(c, index, wineFailedStarts < kMostWineFailedStarts, &wineFailed);
+        if (wineFailed) {
+            ++wineFailedStarts;
+            std::printf("export %d: Wine's CreateProcess failed with ERROR_INTERNAL_ERROR (%d so far); once more\n",
+                        index, wineFailedStarts);
+            SCOPED_TRACE("once more after Wine's failed start");
+            ExportOnce(c, index, false, &wineFailed);
+        }
+    }
+
+    // With mayFail, a start that Wine failed is taken for what the module made of it: a complete
+    // file that stays, and its text.
+    void ExportOnce(const SessionCase& c, int index, bool mayFail, bool* wineFailed)
+    {
         ArrangeSettings(c.settings);
         DeleteFileA(ReportPath(install).c_str());
         AgePastHandOffWindow(ImportFolder(temp)); // the file before was handed over: it goes
@@ -225,14 +246,18 @@ protected:
         host.SetImage(images[index % kSettled]);
         host.SetDocumentName("Session.psd");
         host.GiveErrorBuffer(); // as the host gives it: a failure prints the module's text
-        ASSERT_EQ(host.Export(), WithTextBuffer(c.result));
+        StartWatch watch;
+        int16_t result = host.Export();
+        *wineFailed = mayFail && c.result == kResultOk && result == kResultReportString &&
+                      WineFailedTheStart(host.ErrorText(), install, watch);
+        ASSERT_EQ(result, *wineFailed ? kResultReportString : WithTextBuffer(c.result));
         ExpectCleanState(host);
         const std::string& whole = expected[index % kSettled];
         if (c.result == kResultBadMode) {
             EXPECT_TRUE(host.requests.empty()); // refused at Prepare: no Start, no file
             return;
         }
-        if (c.result == kResultOk) {
+        if (c.result == kResultOk && !*wineFailed) {
             Report report = WaitForReport(install); // the stand-in has read the file and closed it
             EXPECT_EQ(report["image-complete"], "yes");
             EXPECT_EQ(report["argument-1"], Output(c));

@@ -16,6 +16,7 @@
 #include "FaultEnv.h"
 #include "SimHost.h"
 #include "StandInEnv.h"
+#include "SystemWords.h"
 #include "TestEnv.h"
 #include "Variant.h"
 #include "handoff/HandOffWindow.h"
@@ -41,23 +42,6 @@ struct MessageCase {
 void PrintTo(const MessageCase& c, std::ostream* out)
 {
     *out << c.name;
-}
-
-// The system's words for the error in a sentence, as FormatMessage gives them in this machine's
-// language: without the line end and the full stop, "the file" for the insert.
-std::string SystemWords(DWORD error)
-{
-    char text[512] = {};
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
-                                  sizeof(text), nullptr);
-    EXPECT_NE(length, 0u) << "no text for system error " << error;
-    std::string words(text, length);
-    words.erase(words.find_last_not_of(" \r\n") + 1);
-    if (!words.empty() && words.back() == '.') {
-        words.pop_back();
-    }
-    size_t insert = words.find("%1");
-    return insert == std::string::npos ? words : words.replace(insert, 2, "the file");
 }
 
 // The Unix side of a path on drive C: of this prefix, as drive Z: shows it.

@@ -29,23 +29,19 @@ std::string HexCode(DWORD code)
 // Runs UnloadHost with the arguments; its exit code, or STILL_ACTIVE when it did not end in time.
 DWORD RunUnloadHost(const std::string& arguments)
 {
-    std::string line = "\"" + BinFolder() + "\\UnloadHost.exe\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    HANDLE process = nullptr;
+    if (!StartTestProgram("\"" + BinFolder() + "\\UnloadHost.exe\" " + arguments, process)) {
         ADD_FAILURE() << "UnloadHost could not be started (error " << GetLastError() << ")";
         return 2;
     }
-    CloseHandle(process.hThread);
     DWORD code = STILL_ACTIVE;
-    if (WaitForSingleObject(process.hProcess, kHostTimeoutMs) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.hProcess, &code);
+    if (WaitForSingleObject(process, kHostTimeoutMs) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process, &code);
     } else {
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, INFINITE);
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, INFINITE);
     }
-    CloseHandle(process.hProcess);
+    CloseHandle(process);
     return code;
 }
 

@@ -48,15 +48,11 @@ TEST_P(StandInReport, SaysWhyTheImageWasNotRead)
     std::string install = InstallStandIn(std::string("stand-in ") + GetParam().name);
     std::string image = install + "\\image.ppm";
     HANDLE held = GetParam().arrange(image);
-    std::string command = "\"" + install + "\\" LUMIVAST_EXECUTABLE_NAME "\" \"" + image + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    HANDLE process = nullptr;
+    ASSERT_TRUE(StartTestProgram("\"" + install + "\\" LUMIVAST_EXECUTABLE_NAME "\" \"" + image + "\"", process))
         << GetLastError();
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, kReportTimeoutMs), WAIT_OBJECT_0);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    EXPECT_EQ(WaitForSingleObject(process, kReportTimeoutMs), WAIT_OBJECT_0);
+    CloseHandle(process);
     if (held != INVALID_HANDLE_VALUE) {
         CloseHandle(held);
     }

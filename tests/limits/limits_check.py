@@ -14,12 +14,14 @@ The files go into a folder of their own in /dev/shm when memory has room for the
 else into the build tree, and are removed after each case, also when it fails.
 """
 import collections
+import fcntl
 import glob
 import os
 import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "lumivast-host",
                                 "scripts"))
@@ -34,6 +36,8 @@ BAND_OUTPUT = 12 * MIB
 # Left free in memory beside a file in /dev/shm, for the other work on the machine.
 MEMORY_MARGIN = 2 * GIB
 RAM_FOLDER = "/dev/shm"
+# Held by the run that has a file in memory.
+MEMORY_LOCK = os.path.join(tempfile.gettempdir(), "lumivast-limits-memory.lock")
 
 Case = collections.namedtuple("Case", "name color depth planes width height timeout")
 CASES = [
@@ -79,9 +83,15 @@ def remove_stale_ram_folders(module):
             shutil.rmtree(folder, ignore_errors=True)
 
 
-def pick_folder(args, needed):
-    """In memory when it has room for the file and the margin, else in the build tree."""
+def pick_folder(args, needed, lock):
+    """In memory when it has room for the file and the margin and no other run of this check
+    (another tree's, at the same time) has a file there, else in the build tree: the room seen
+    is not held, so two files at once could fill it. Memory stays taken while the lock is open."""
     if os.path.isdir(RAM_FOLDER):
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            return os.path.join(args.work, "temp"), "disk"
         room = min(shutil.disk_usage(RAM_FOLDER).free, available_memory())
         if room >= needed + MEMORY_MARGIN:
             return own_ram_folder(args.module) + str(os.getpid()), "memory"
@@ -132,14 +142,15 @@ def faults_of(case, seen):
 
 
 def check_case(case, args):
-    folder, where = pick_folder(args, file_bytes(case))
-    os.makedirs(folder, exist_ok=True)
-    try:
-        seen = run_case(case, args, folder)
-    except subprocess.TimeoutExpired:
-        seen = {"module": f"no end within {case.timeout} s", "exit": None, "stderr": ""}
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+    with open(MEMORY_LOCK, "a") as lock:
+        folder, where = pick_folder(args, file_bytes(case), lock)
+        os.makedirs(folder, exist_ok=True)
+        try:
+            seen = run_case(case, args, folder)
+        except subprocess.TimeoutExpired:
+            seen = {"module": f"no end within {case.timeout} s", "exit": None, "stderr": ""}
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
     faults = faults_of(case, seen)
     peak = int(seen.get("peak_working_set", 0))
     print(f"{case.name:17} {describe(case):26} {file_bytes(case):>11} bytes in {where:6} "

@@ -24,7 +24,7 @@ import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-from package_check import MODULES, ROOT, check_export, make_package
+from package_check import MODULES, ROOT, check_export, make_package, make_prefix
 from host_check import Check
 
 WINE64 = "/usr/lib/wine/wine64"
@@ -147,13 +147,13 @@ class Prefix:
     """A Wine prefix made for one case, and what the case does and reads in it; for a user of
     that name when one is given (Wine names the profile folder after USER), in code page 1252."""
 
-    def __init__(self, folder, user=None):
+    def __init__(self, folder, build_root, user=None):
         self.path = os.path.join(folder, "prefix")
         shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
         if user:
             self.env.update(USER=user, LC_ALL="C.UTF-8")
-        subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path], check=True)
+        make_prefix(self.path, build_root)
         # One server for all the case's programs: each one starts in a fraction of the time.
         self.server("-p")
 
@@ -194,9 +194,20 @@ class Prefix:
         os.makedirs(self.linux(plugins_folder(host)))
         for name, value in (("ApplicationPath", host.folder), ("PluginPath", host.plugins)):
             if value:
-                self.run(WINE64, "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/reg:" + host.view, "/f")
+                self.set_value(key, name, value, host.view)
         if program is not None:
             open(self.linux(ntpath.join(host.folder, "Photoshop.exe")), "wb").write(program)
+
+    def set_value(self, key, name, value, view="64"):
+        """A value of the case's set-up, read back. Under load a reg of Wine's now and then ends
+        without writing it; it is set once more then, and the case stops when it never holds."""
+        for attempt in range(3):
+            done = self.run(WINE64, "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/reg:" + view, "/f")
+            if (self.values(key, view) or {}).get(name) == value:
+                return
+            print("set-up: %s\\%s not set (reg add: exit %d, %s); once more" % (key, name, done.returncode,
+                                                                               done.stderr.strip()))
+        raise RuntimeError("reg add %s\\%s never held" % (key, name))
 
     def values(self, key, bits="64"):
         """A registry key's values as {name: text}, or None when the key is missing."""
@@ -245,7 +256,7 @@ class Case:
     def __init__(self, args, user=None):
         self.args = args
         self.check = Check()
-        self.prefix = Prefix(args.work, user)
+        self.prefix = Prefix(args.work, args.build_root, user)
         self.modules = {tree: open(os.path.join(args.build_root, tree, "bin", module), "rb").read()
                         for _, tree, module, _, _ in MODULES}
 
@@ -259,10 +270,7 @@ class Case:
     def report_machine(self, machine):
         """The machine-wide PROCESSOR_ARCHITECTURE, which Wine writes anew when the prefix's server
         starts: set for the server running now, and read back."""
-        self.prefix.run(WINE64, "reg", "add", MACHINE_ENVIRONMENT, "/v", "PROCESSOR_ARCHITECTURE", "/d", machine, "/f")
-        reported = self.prefix.values(MACHINE_ENVIRONMENT) or {}
-        self.check.expect("the prefix reports the machine %s" % machine,
-                          reported.get("PROCESSOR_ARCHITECTURE") == machine, repr(reported))
+        self.prefix.set_value(MACHINE_ENVIRONMENT, "PROCESSOR_ARCHITECTURE", machine)
 
     def click_through(self, env=None):
         """The installation through its pages, each page's default button pressed: the exit code

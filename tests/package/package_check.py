@@ -80,6 +80,13 @@ def check_export(check, paths, build_root, work):
                      and report.get("result") == "ok", repr(exported) + " " + repr(report))
 
 
+def make_prefix(path, build_root):
+    """A Wine prefix as good as new: a copy of the one that the release's checks make with
+    wineboot (scripts/wine-prefix.sh)."""
+    subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), path, "/usr/lib/wine/wine64",
+                    os.path.join(build_root, "wineprefix-base-wine64")], check=True)
+
+
 def make_package(build_root):
     """The paths of the zip and the installer from the lines 'SHA-256  PATH' that
     scripts/package.sh prints, once the host program and the stand-in that the export needs
@@ -100,7 +107,7 @@ def main():
     package = make_package(build_root)[0]
     # A prefix of its own: its profile gets a Plugin.ini for each Lumivast version.
     os.environ["WINEPREFIX"] = os.path.join(build_root, "wineprefix-package")
-    subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), os.environ["WINEPREFIX"]], check=True)
+    make_prefix(os.environ["WINEPREFIX"], build_root)
     work = os.path.join(build_root, "testdata", "PackageCheck")
     shutil.rmtree(work, ignore_errors=True)
     unpacked = os.path.join(work, "unpacked")

@@ -7,13 +7,9 @@ HeldFile HoldFile(const std::string& path, const std::string& eventName)
     HeldFile holder;
     HANDLE release = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
     HANDLE held = CreateEventA(nullptr, TRUE, FALSE, (eventName + " held").c_str());
-    std::string line = "\"" + BinFolder() + "\\HoldFile.exe\" \"" + path + "\" \"" + eventName + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        holder = {process.hProcess, release};
+    HANDLE process = nullptr;
+    if (StartTestProgram("\"" + BinFolder() + "\\HoldFile.exe\" \"" + path + "\" \"" + eventName + "\"", process)) {
+        holder = {process, release};
         if (WaitForSingleObject(held, 30000) != WAIT_OBJECT_0) {
             ReleaseFile(holder);
         }

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include "SystemWords.h"
 #include "TestEnv.h"
 #include "Variant.h"
 
@@ -108,4 +109,11 @@ bool StartWatch::NoneStarted(const std::vector<std::string>& folders) const
         }
     }
     return true;
+}
+
+bool WineFailedTheStart(const std::string& text, const std::string& folder, const StartWatch& watch)
+{
+    const std::string start = LUMIVAST_PRODUCT " could not be started: " + folder + "\\" LUMIVAST_EXECUTABLE_NAME ": " +
+                              SystemWords(ERROR_INTERNAL_ERROR) + ". The exported image is ";
+    return text.compare(0, start.size(), start) == 0 && watch.NoneStarted({folder});
 }

@@ -38,4 +38,10 @@ private:
     std::set<std::pair<DWORD, unsigned long long>> before_;
 };
 
+// On a busy machine Wine 8.0's CreateProcess fails now and then with ERROR_INTERNAL_ERROR and
+// starts nothing, for any program that starts one as the module does. True when the module's
+// text is its own for a start of the stand-in in the folder that failed with that error, and no
+// stand-in started since the watch began: Wine's fault, after which the export may run again.
+bool WineFailedTheStart(const std::string& text, const std::string& folder, const StartWatch& watch);
+
 #endif

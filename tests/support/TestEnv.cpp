@@ -36,16 +36,13 @@ std::string ProgramName()
 // program's effect.
 bool StartUnixProgram(const std::string& commandLine)
 {
-    std::vector<char> line(commandLine.begin(), commandLine.end());
-    line.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    HANDLE process = nullptr;
+    if (!StartTestProgram(commandLine, process)) {
         return false;
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (process != nullptr) {
+        CloseHandle(process);
+    }
     return true;
 }
 
@@ -288,4 +285,26 @@ std::string FolderOfLengthIn(const std::string& base, size_t length)
     folder += "\\" + std::string(remaining - 1, 'd');
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
+}
+
+bool StartTestProgram(const std::string& commandLine, HANDLE& started)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::vector<char> line(commandLine.begin(), commandLine.end());
+        line.push_back('\0');
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+            if (process.hThread != nullptr) {
+                CloseHandle(process.hThread);
+            }
+            started = process.hProcess;
+            return true;
+        }
+        if (GetLastError() != ERROR_INTERNAL_ERROR) {
+            break;
+        }
+    }
+    return false;
 }

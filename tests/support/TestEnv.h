@@ -2,6 +2,8 @@
 #ifndef LUMIVAST_TEST_ENV_H
 #define LUMIVAST_TEST_ENV_H
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,12 @@ void AgePastHandOffWindow(const std::string& folder);
 // Files of exports within their window under every numbered form of the name (Sunset-2.ppm to
 // Sunset-99.ppm for "Sunset", ".ppm"), so that only the name itself is left to an export.
 void TakeNumberedNames(const std::string& folder, const std::string& base, const std::string& extension);
+
+// Starts a program of the test's own (no handle inherited, in this process's folder); process
+// gets its handle, which the caller closes (null for a Unix program, of which Wine gives none).
+// Wine 8.0's CreateProcess fails now and then with ERROR_INTERNAL_ERROR on a busy machine and
+// starts nothing; then it is started once more.
+bool StartTestProgram(const std::string& commandLine, HANDLE& process);
 
 // The Linux path of a path on drive Z:.
 std::string ToUnixPath(const std::string& windowsPath);

@@ -106,6 +106,8 @@ class Prefix:
         self.wineserver = os.path.join(ROOT, "scripts", "arm64-wineserver.sh") if emulated else "/usr/lib/wine/wineserver"
         shutil.rmtree(self.path, ignore_errors=True)
         self.env = dict(os.environ, WINEPREFIX=self.path, USER=self.user, LC_ALL="C.UTF-8", **WINE_ENV)
+        # Made by wineboot, not copied from a prefix of the tree: Wine names the profile folder
+        # after USER when it makes a prefix.
         subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix.sh"), self.path, maker], env=self.env, check=True)
         # One server for every program of this user: each starts in a fraction of the time.
         self.server("-p")
