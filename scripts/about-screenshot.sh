@@ -45,7 +45,7 @@ for arch in x64 x86; do
   build="${LUMIVAST_BUILD_ROOT:-$root/build}/$arch"
   runner=/usr/lib/wine/wine64
   [ "$arch" = x86 ] && runner=/usr/lib/wine/wine
-  for locale in "" ${LUMIVAST_ABOUT_LOCALES-ja_JP zh_CN zh_TW ko_KR ru_RU de_DE}; do
+  for locale in "" ${LUMIVAST_ABOUT_LOCALES-ja_JP zh_CN zh_TW ko_KR ru_RU de_DE cs_CZ pl_PL hu_HU tr_TR uk_UA nl_NL sv_SE da_DK nb_NO fi_FI}; do
     shot="$build/about-$arch${locale:+-$locale}.png"
     if xvfb-run -a -s "-screen 0 1024x768x24" "$0" --shoot "$build" "$runner" "$shot" "$locale" && [ -f "$shot" ]; then
       echo "About box of the $arch module${locale:+ under $locale}: $shot"

@@ -6,9 +6,9 @@
 # a module in use and the page after it, the uninstaller's two pages, the page of the hosts
 # without any and the question when the user cancels there.
 # scripts/installer-screenshot.sh [LANGUAGE...] takes the installer's languages named (en de fr
-# es it pt-BR ru ja ko zh-CN zh-TW), every one without a name, each on the system of a user of
-# that language: Wine takes the display language and the code page from the locale, and draws
-# Chinese, Japanese and Korean letters only under their own code pages.
+# es it pt-BR ru ja ko zh-CN zh-TW cs pl hu tr uk nl sv da nb fi), every one without a name, each
+# on the system of a user of that language: Wine takes the display language and the code page
+# from the locale, and draws Chinese, Japanese and Korean letters only under their own code pages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${LUMIVAST_BUILD_ROOT:-$root/build}
@@ -16,8 +16,10 @@ shots=$build_root/installer-screenshots
 
 # Each language's name, and the locale of its users.
 declare -A locales=([en]=en_US.UTF-8 [de]=de_DE.UTF-8 [fr]=fr_FR.UTF-8 [es]=es_ES.UTF-8 [it]=it_IT.UTF-8
-  [pt-BR]=pt_BR.UTF-8 [ru]=ru_RU.UTF-8 [ja]=ja_JP.UTF-8 [ko]=ko_KR.UTF-8 [zh-CN]=zh_CN.UTF-8 [zh-TW]=zh_TW.UTF-8)
-all=(en de fr es it pt-BR ru ja ko zh-CN zh-TW)
+  [pt-BR]=pt_BR.UTF-8 [ru]=ru_RU.UTF-8 [ja]=ja_JP.UTF-8 [ko]=ko_KR.UTF-8 [zh-CN]=zh_CN.UTF-8 [zh-TW]=zh_TW.UTF-8
+  [cs]=cs_CZ.UTF-8 [pl]=pl_PL.UTF-8 [hu]=hu_HU.UTF-8 [tr]=tr_TR.UTF-8 [uk]=uk_UA.UTF-8 [nl]=nl_NL.UTF-8
+  [sv]=sv_SE.UTF-8 [da]=da_DK.UTF-8 [nb]=nb_NO.UTF-8 [fi]=fi_FI.UTF-8)
+all=(en de fr es it pt-BR ru ja ko zh-CN zh-TW cs pl hu tr uk nl sv da nb fi)
 
 wine=/usr/lib/wine/wine64
 keys=HKLM\\SOFTWARE\\Adobe\\Photoshop

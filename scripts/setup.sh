@@ -11,12 +11,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # Wine takes the display language from LC_MESSAGES and the ANSI code page from LC_CTYPE, and only
 # from a locale that is installed (in one that is not, it finds no file named outside ASCII): the
-# languages of our texts and of the installer, and the code pages of the user-name tests
-# (tests/users: 1251, 1253, 932, 936, 950), Japanese for the second run of the x64 tests in a
-# double-byte code page (scripts/test.sh), German system texts, and English, the display language
-# of the tests that read the module's English texts.
-all_locales=(de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8
-  pt_BR.UTF-8 ru_RU.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
+# languages of our texts and of the installer, and Norwegian Nynorsk, which reads Bokmål; the code
+# pages of the user-name tests (tests/users: 1251, 1253, 932, 936, 950), Japanese for the second
+# run of the x64 tests in a double-byte code page (scripts/test.sh), German system texts, and
+# English, the display language of the tests that read the module's English texts.
+all_locales=(cs_CZ.UTF-8 da_DK.UTF-8 de_DE.UTF-8 el_GR.UTF-8 en_US.UTF-8 es_ES.UTF-8 fi_FI.UTF-8 fr_FR.UTF-8
+  hu_HU.UTF-8 it_IT.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 nb_NO.UTF-8 nl_NL.UTF-8 nn_NO.UTF-8 pl_PL.UTF-8 pt_BR.UTF-8
+  ru_RU.UTF-8 sv_SE.UTF-8 tr_TR.UTF-8 uk_UA.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
 # The sample image is made with numpy; wine64 makes the prefixes, also for 32-bit programs.
 # llvm-14 has llvm-windres-14, the resource compiler of the ARM64 module; zig's install check
 # (scripts/zig-mends/check.sh) reads its probes with pefile and runs one under wine64.

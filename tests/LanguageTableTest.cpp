@@ -22,7 +22,9 @@ namespace {
 // The ANSI code page of a Windows whose language it is.
 const std::map<LANGID, UINT> kCodePages = {
     {0x0409, 1252}, {0x0407, 1252}, {0x040C, 1252}, {0x0C0A, 1252}, {0x0410, 1252}, {0x0416, 1252},
-    {0x0419, 1251}, {0x0411, 932},  {0x0412, 949},  {0x0804, 936},  {0x0404, 950},
+    {0x0413, 1252}, {0x041D, 1252}, {0x0406, 1252}, {0x0414, 1252}, {0x040B, 1252}, {0x0405, 1250},
+    {0x0415, 1250}, {0x040E, 1250}, {0x041F, 1254}, {0x0419, 1251}, {0x0422, 1251}, {0x0411, 932},
+    {0x0412, 949},  {0x0804, 936},  {0x0404, 950},
 };
 
 // The placeholders of a text in order: "^1^3" for "a ^1 b ^3.".
@@ -263,7 +265,7 @@ HMODULE BuiltModule()
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable, testing::ValuesIn(TableLanguages(BuiltModule())), LanguageName);
 
-TEST(LanguageTableLanguages, AreEnglishAndTheTenTranslations)
+TEST(LanguageTableLanguages, AreEnglishAndTheTwentyTranslations)
 {
     std::vector<LANGID> languages = TableLanguages(BuiltModule());
     std::vector<LANGID> expected;

@@ -16,3 +16,13 @@
 !include /CHARSET=UTF8 installer\lang\Korean.nsh
 !include /CHARSET=UTF8 installer\lang\SimpChinese.nsh
 !include /CHARSET=UTF8 installer\lang\TradChinese.nsh
+!include /CHARSET=UTF8 installer\lang\Czech.nsh
+!include /CHARSET=UTF8 installer\lang\Polish.nsh
+!include /CHARSET=UTF8 installer\lang\Hungarian.nsh
+!include /CHARSET=UTF8 installer\lang\Turkish.nsh
+!include /CHARSET=UTF8 installer\lang\Ukrainian.nsh
+!include /CHARSET=UTF8 installer\lang\Dutch.nsh
+!include /CHARSET=UTF8 installer\lang\Swedish.nsh
+!include /CHARSET=UTF8 installer\lang\Danish.nsh
+!include /CHARSET=UTF8 installer\lang\Norwegian.nsh
+!include /CHARSET=UTF8 installer\lang\Finnish.nsh

@@ -41,7 +41,10 @@ const std::map<LANGID, std::string> kModeMenu = {
     {0x0409, "Image > Mode"},         {0x0407, "Bild > Modus"},       {0x040C, "Image > Mode"},
     {0x0C0A, "Imagen > Modo"},        {0x0410, "Immagine > Metodo"},  {0x0416, "Imagem > Modo"},
     {0x0419, "Изображение > Режим"}, {0x0411, "イメージ > モード"}, {0x0412, "이미지 > 모드"},
-    {0x0804, "图像 > 模式"},          {0x0404, "影像 > 模式"},
+    {0x0804, "图像 > 模式"},          {0x0404, "影像 > 模式"},        {0x0405, "Obraz > Režim"},
+    {0x0415, "Obraz > Tryb"},         {0x040E, "Kép > Mód"},          {0x041F, "Görüntü > Mod"},
+    {0x0422, "Зображення > Режим"},  {0x0413, "Afbeelding > Modus"}, {0x041D, "Bild > Läge"},
+    {0x0406, "Billede > Tilstand"},   {0x0414, "Bilde > Modus"},      {0x040B, "Kuva > Tila"},
 };
 
 std::string SystemWords(DWORD error, LANGID language, const std::string& insert)

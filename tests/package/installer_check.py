@@ -136,8 +136,11 @@ NO_PROGRAM = ("Photoshop (%s): no module. Its registry key names no program fold
 
 # Display languages (Wine's LC_MESSAGES) after an English installation, and the language each
 # installation must pick: Greek is none of the installer's, Spain's Spanish (0x0C0A) gets the
-# installer's Spanish (1034).
-LANGUAGES = (("el_GR.UTF-8", "1033"), ("es_ES.UTF-8", "1034"), ("de_DE.UTF-8", "1031"), ("ja_JP.UTF-8", "1041"))
+# installer's Spanish (1034), Norwegian Nynorsk (0x0814) its Norwegian Bokmål (1044).
+LANGUAGES = (("el_GR.UTF-8", "1033"), ("es_ES.UTF-8", "1034"), ("de_DE.UTF-8", "1031"), ("cs_CZ.UTF-8", "1029"),
+             ("pl_PL.UTF-8", "1045"), ("hu_HU.UTF-8", "1038"), ("tr_TR.UTF-8", "1055"), ("uk_UA.UTF-8", "1058"),
+             ("nl_NL.UTF-8", "1043"), ("sv_SE.UTF-8", "1053"), ("da_DK.UTF-8", "1030"), ("nb_NO.UTF-8", "1044"),
+             ("nn_NO.UTF-8", "1044"), ("fi_FI.UTF-8", "1035"), ("ja_JP.UTF-8", "1041"))
 
 
 class Prefix:

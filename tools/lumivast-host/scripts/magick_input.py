@@ -1,6 +1,7 @@
 """PNG and JPEG through ImageMagick, which reads their samples at 8 and 16 bits exactly and turns a
 JPEG as its EXIF orientation says; Pillow tells an animated PNG, a truncated JPEG and gives the
 colour indices of an indexed image."""
+import os
 import subprocess
 
 import numpy as np
@@ -20,12 +21,15 @@ PNG_FIELDS = "|%[png:IHDR.color-type-orig]|%[png:IHDR.bit-depth-orig]"
 # ImageMagick's colour spaces and the host's colour models, with the raw stream that carries them.
 MODELS = {"sRGB": ("RGB", 3, "rgba"), "RGB": ("RGB", 3, "rgba"), "Gray": ("GRAYSCALE", 1, "rgba"),
           "LinearGray": ("GRAYSCALE", 1, "rgba"), "CMYK": ("CMYK", 4, "cmyka"), "Lab": ("LAB", 3, "rgba")}
+# ImageMagick matches its format names by the letter case of the user's locale: in a Turkish one,
+# where I and i are no pair, it knows neither TIFF nor INFO and prints nothing.
+MAGICK_ENV = dict(os.environ, LC_ALL="C.UTF-8")
 
 
 def magick(arguments, what):
     """ImageMagick's output. Its warnings (odd metadata, stray bytes) are no damage: every viewer
     opens such files, and so does Photoshop."""
-    done = subprocess.run(["/usr/bin/convert", *arguments], capture_output=True)
+    done = subprocess.run(["/usr/bin/convert", *arguments], capture_output=True, env=MAGICK_ENV)
     if done.returncode != 0:
         raise InputError(what)
     return done.stdout

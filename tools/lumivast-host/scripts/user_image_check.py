@@ -19,6 +19,7 @@ import tifffile
 from PIL import Image, ImageOps
 
 import psd_files
+from magick_input import MAGICK_ENV
 from netpbm_files import read_export
 from reader_check import colour_of, export_image, sixteen_bit_export
 from wine_host import check_arguments, host_command, require_prefix, run_host, selector_meanings, selector_results
@@ -35,7 +36,7 @@ def ints(channels, top):
 def magick(samples, stream, path, *options):
     """An image that ImageMagick writes from raw samples (16 bits, most significant byte first)."""
     subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (WIDTH, HEIGHT), "-depth", "16", "-endian", "MSB",
-                    stream + ":-", *options, path], input=samples.astype(">u2").tobytes(), check=True)
+                    stream + ":-", *options, path], input=samples.astype(">u2").tobytes(), check=True, env=MAGICK_ENV)
 
 
 def tiff(path, samples, **options):
@@ -66,9 +67,9 @@ def pillow_reading(path):
 def magick_upright(path):
     """ImageMagick's reading of a 16-bit RGBA file, turned by its Orientation tag."""
     raw = subprocess.run(["/usr/bin/convert", path, "-auto-orient", "-depth", "16", "-endian", "MSB", "rgba:-"],
-                         capture_output=True, check=True).stdout
+                         capture_output=True, check=True, env=MAGICK_ENV).stdout
     size = subprocess.run(["/usr/bin/convert", path, "-auto-orient", "-format", "%h %w", "info:"],
-                          capture_output=True, check=True, text=True).stdout.split()
+                          capture_output=True, check=True, text=True, env=MAGICK_ENV).stdout.split()
     return np.frombuffer(raw, ">u2").reshape(int(size[0]), int(size[1]), 4).astype(np.uint16)
 
 
