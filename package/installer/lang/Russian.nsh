@@ -23,7 +23,7 @@ LangString FinishTitle ${L} "Плагин установлен"
 LangString InstalledAs ${L} "Плагин установлен в файлы:"
 LangString NoHostFinish ${L} "На этом компьютере не зарегистрирован ни один Photoshop, поэтому 64-разрядный модуль помещён в общую папку плагинов, которую читают текущие 64-разрядные версии Photoshop."
 LangString NoHostFinishArm64 ${L} "На этом компьютере с процессором ARM64 не зарегистрирован ни один Photoshop, поэтому 64-разрядный модуль и модуль ARM64 помещены рядом в общую папку плагинов, которую читают текущие версии Photoshop: Photoshop для ARM64 загружает модуль ARM64, а 64-разрядный Photoshop в режиме эмуляции — 64-разрядный модуль."
-LangString SettingsMissing ${L} "Lumivast $1 не установлен для вас: нет файла $PROFILE\Lumivast $1\Plugin.ini. Пока вы не установите Lumivast $1, экспорт через его плагин будет заканчиваться сообщением о том, что Lumivast $1 не найден (ошибка -30901)."
+LangString SettingsMissing ${L} "Lumivast $1 не установлен для вас (нет $PROFILE\Lumivast $1\Plugin.ini): пока он не установлен, экспорт через этот плагин заканчивается сообщением, что Lumivast $1 не найден (ошибка -30901)."
 LangString BothCommands ${L} "Lumivast 4... (в 32-разрядном Photoshop — Lumivast 3...)"
 LangString StartPhotoshop ${L} "Запустите Photoshop и выберите Файл > Экспортировать > $1."
 
