@@ -4,6 +4,7 @@ interleaved: extra channels, floats and all colour models."""
 import logging
 import os
 import subprocess
+import zlib
 
 import numpy as np
 import tifffile
@@ -120,7 +121,7 @@ def read(path, folder):
                 samples = (maxval or 1) - samples
             orientation = page.tags.get(ORIENTATION_TAG)
             upright = UPRIGHT.get(orientation.value if orientation else 1, lambda s: s)
-    except (tifffile.TiffFileError, ValueError):
+    except (tifffile.TiffFileError, ValueError, zlib.error):  # zlib's: Deflate data cut short
         raise InputError(UNREADABLE) from None
     finally:
         if copy:
