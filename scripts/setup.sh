@@ -25,6 +25,9 @@ packages=(cmake make python3-numpy)
 # tiffcp undoes any TIFF compression for tifffile; psd-tools reads Photoshop documents and PSB;
 # ImageMagick reads the other formats, Pillow tells their animation and indices.
 image_readers=(libtiff-tools python3-tifffile imagemagick python3-pil python3-psd-tools)
+# Real images of public test sets for the main job's tests: PngSuite in Go's sources, TIFFs and
+# EXIF-turned JPEGs in golang.org/x/image's and the imaging library's test data.
+test_images=(golang-src golang-golang-x-image-dev golang-github-disintegration-imaging-dev)
 locales=()
 arm64=
 module() {
@@ -57,7 +60,7 @@ else
   # nsis builds the installer; osslsigncode signs a release. fonts-wqy-zenhei and
   # fonts-wqy-microhei have the Chinese, Japanese and Korean letters of the screenshots.
   # fusefat and dosfstools make the real FAT file system that the fault tests export to.
-  packages+=("${image_readers[@]}" googletest python3-pefile netpbm xvfb x11-apps unzip nsis osslsigncode clang
+  packages+=("${image_readers[@]}" "${test_images[@]}" googletest python3-pefile netpbm xvfb x11-apps unzip nsis osslsigncode clang
     libclang-rt-14-dev fonts-wqy-zenhei fonts-wqy-microhei fusefat dosfstools)
   locales=("${all_locales[@]}")
 fi

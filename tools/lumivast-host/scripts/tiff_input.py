@@ -4,6 +4,7 @@ interleaved: extra channels, floats and all colour models."""
 import logging
 import os
 import subprocess
+import zlib
 
 import numpy as np
 import tifffile
@@ -90,21 +91,27 @@ def probe(path):
 
 
 def uncompressed_copy(path, folder):
+    """The first page uncompressed, or None where tiffcp cannot copy its layout (planar tiles
+    larger than the image): tifffile then reads the file as it is, in the compressions it decodes."""
     copy = os.path.join(folder, "uncompressed.tif")
     with open_tiff(path) as tiff:
         rgba = through_rgba(main_pages(tiff)[0])
     # tiff2rgba's -M 0: no limit of its own on the memory of a large image.
     command = ["tiff2rgba", "-c", "none", "-n", "-M", "0", path] if rgba else ["tiffcp", "-c", "none", path + ",0"]
     done = subprocess.run(command + [copy], capture_output=True)
-    if done.returncode != 0:
+    if done.returncode == 0:
+        return copy
+    if os.path.exists(copy):
+        os.remove(copy)
+    if rgba:  # tifffile gives YCbCr as stored, not as colours
         raise InputError(UNREADABLE)
-    return copy
+    return None
 
 
 def read(path, folder):
     copy = uncompressed_copy(path, folder)
     try:
-        with open_tiff(copy) as tiff:
+        with open_tiff(copy or path) as tiff:
             page = main_pages(tiff)[0]
             tuple_type, maxval = kind_of(page)
             samples = page.asarray()
@@ -114,10 +121,11 @@ def read(path, folder):
                 samples = (maxval or 1) - samples
             orientation = page.tags.get(ORIENTATION_TAG)
             upright = UPRIGHT.get(orientation.value if orientation else 1, lambda s: s)
-    except (tifffile.TiffFileError, ValueError):
+    except (tifffile.TiffFileError, ValueError, zlib.error):  # zlib's: Deflate data cut short
         raise InputError(UNREADABLE) from None
     finally:
-        os.remove(copy)
+        if copy:
+            os.remove(copy)
     samples = np.ascontiguousarray(upright(samples.reshape(page.imagelength, page.imagewidth, page.samplesperpixel)))
     if maxval is None:
         samples = samples.astype(np.float32)

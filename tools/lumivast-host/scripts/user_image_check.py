@@ -9,6 +9,7 @@ Pillow's, turned by the EXIF orientation with its own exif_transpose.
 The kinds that the module refuses must reach it as that kind and get its refusal, and bad files
 one line, exit code 2 and no host input.
 """
+import glob
 import os
 import shutil
 import subprocess
@@ -25,6 +26,12 @@ from reader_check import colour_of, export_image, sixteen_bit_export
 from wine_host import check_arguments, host_command, require_prefix, run_host, selector_meanings, selector_results
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Real files of public test sets that Debian's packages ship (scripts/setup.sh installs them):
+# PngSuite in Go's sources, libtiff-written TIFFs of golang.org/x/image with the same picture as a
+# PNG beside them, and JPEGs of every EXIF orientation of the imaging library.
+PNGSUITE = "/usr/share/go-*/src/image/png/testdata/pngsuite"
+X_IMAGE = "/usr/share/gocode/src/golang.org/x/image/testdata"
+IMAGING = "/usr/share/gocode/src/github.com/disintegration/imaging/testdata"
 RNG = np.random.default_rng(41)
 HEIGHT, WIDTH = 5, 9
 
@@ -58,6 +65,12 @@ def planar(path, samples, compression, **options):
     subprocess.run(["tiffcp", "-c", compression, "-r", "16", path + ".plain.tif", path], check=True)
 
 
+def planar_tiles(path, samples):
+    """Per Channel in tiles larger than the whole image, Deflate-compressed, as tiffcp cannot copy it."""
+    tiff(path, np.moveaxis(samples, 2, 0), planarconfig="separate", tile=(16, 16), compression="zlib",
+         photometric="rgb", extrasamples=["unassalpha"])
+
+
 def pillow_reading(path):
     """A second decoder's samples of a lossy file, upright as its EXIF orientation says."""
     with Image.open(path) as image:
@@ -71,6 +84,57 @@ def magick_upright(path):
     size = subprocess.run(["/usr/bin/convert", path, "-auto-orient", "-format", "%h %w", "info:"],
                           capture_output=True, check=True, text=True, env=MAGICK_ENV).stdout.split()
     return np.frombuffer(raw, ">u2").reshape(int(size[0]), int(size[1]), 4).astype(np.uint16)
+
+
+def packaged(pattern, name):
+    found = sorted(glob.glob(os.path.join(pattern, name)))
+    if not found:
+        sys.exit("%s is not installed: run scripts/setup.sh" % os.path.join(pattern, name))
+    return found[-1]
+
+
+def copied(pattern, name):
+    source = packaged(pattern, name)
+    return lambda path: shutil.copy(source, path)
+
+
+def pngtopam_reading(path):
+    """A second decoder's samples of a PNG: libpng's through netpbm's pngtopam, alpha kept."""
+    data = subprocess.run(["pngtopam", "-alphapam", path], capture_output=True, check=True).stdout
+    header, raster = data.split(b"ENDHDR\n", 1)
+    fields = dict(line.split(b" ", 1) for line in header.splitlines()[1:])
+    shape = int(fields[b"HEIGHT"]), int(fields[b"WIDTH"]), int(fields[b"DEPTH"])
+    wide = int(fields[b"MAXVAL"]) > 255
+    return np.frombuffer(raster, ">u2" if wide else "u1").reshape(shape).astype(np.uint16 if wide else np.uint8)
+
+
+def same_picture_png(scale):
+    """The picture of x/image's TIFFs, read by Pillow from the PNG shipped beside them."""
+    with Image.open(packaged(X_IMAGE, "video-001.png")) as image:
+        samples = np.asarray(image.convert("RGB"))
+    return lambda path: samples.astype(np.uint16) * 257 if scale else samples
+
+
+def real_cases():
+    """Files nobody here made: (file name, maker, source, header), as exported_cases gives them."""
+    rgb8, rgb16 = "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n", "DEPTH 3\nMAXVAL 65535\nTUPLTYPE RGB\n"
+    cases = [(name, copied(PNGSUITE, name), pngtopam_reading, header) for name, header in [
+        ("basn0g16.png", "DEPTH 1\nMAXVAL 65535\nTUPLTYPE GRAYSCALE\n"), ("basn2c16.png", rgb16),
+        ("basn6a16.png", "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
+        ("basn4a08.png", "DEPTH 2\nMAXVAL 255\nTUPLTYPE GRAYSCALE\n")]]
+    cases += [(name, copied(X_IMAGE, name), same_picture_png(name.endswith("16bit.tiff")), header)
+              for name, header in [("video-001-tile-64x64.tiff", rgb8), ("video-001-strip-64.tiff", rgb8),
+                                   ("video-001-16bit.tiff", rgb16)]]
+    # One upright portrait of 50 x 70, stored on its side (70 x 50) for orientations 5 to 8.
+    cases += [("orientation_%d.jpg" % n, copied(IMAGING, "orientation_%d.jpg" % n), pillow_reading,
+               "WIDTH 50\nHEIGHT 70\n") for n in range(2, 9)]
+    return cases
+
+
+def real_refused_cases():
+    return [("basn3p08.png", copied(PNGSUITE, "basn3p08.png"), "Indexed Color, 8 bits per channel"),
+            ("video-001-paletted.tiff", copied(X_IMAGE, "video-001-paletted.tiff"), "Indexed Color, 8 bits per channel"),
+            ("bw-gopher_ccittGroup4.tiff", copied(X_IMAGE, "bw-gopher_ccittGroup4.tiff"), "Bitmap, 1 bit per channel")]
 
 
 def turned_jpeg(path, samples, orientation):
@@ -148,6 +212,7 @@ def exported_cases():
          rgba16, "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
         ("per channel f.tif", lambda p: planar(p, floats[..., :3], "zip", photometric="rgb"), floats[..., :3],
          "DEPTH 3\nSAMPLEFORMAT FLOAT\nTUPLTYPE RGB\n"),
+        ("per channel tiles.tif", lambda p: planar_tiles(p, rgba16), rgba16, "DEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB\n"),
         ("ycbcr jpeg.tif", lambda p: tiff_jpeg(p, photo), pillow_reading, "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
         ("ycbcr.tif", lambda p: tiff(p, luma_only, photometric="ycbcr"), np.repeat(luma_only[..., :1], 3, axis=2),
          "DEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\n"),
@@ -205,6 +270,8 @@ def bad_cases(work):
          "the document holds no flattened image, and its layers cannot be merged here"),
         ("cut.psd", lambda p: cut(p, lambda w: psd_files.flattened(w, ints(3, 255), psd_files.RGB)),
          "it cannot be read as a Photoshop document"),
+        ("cut tiles.tif", lambda p: cut(p, lambda w: planar_tiles(w, ints(4, 65535))),
+         "it cannot be read as a TIFF image: it may be truncated or damaged"),
         ("cut.jpg", lambda p: cut(p, lambda w: pillow(w, RNG.integers(0, 256, (64, 64, 3), np.uint8), "RGB", format="JPEG")),
          "it cannot be read, it may be truncated or damaged"),
     ]
@@ -269,8 +336,9 @@ def main():
     require_prefix()
     shutil.rmtree(args.work, ignore_errors=True)
     runs = [(name, make, lambda f, n, s=source, d=d: check_exported(args, f, n, s, d))
-            for name, make, source, d in exported_cases()]
-    runs += [(name, make, lambda f, n, k=kind: check_refused(args, f, n, k)) for name, make, kind in refused_cases()]
+            for name, make, source, d in exported_cases() + real_cases()]
+    runs += [(name, make, lambda f, n, k=kind: check_refused(args, f, n, k))
+             for name, make, kind in refused_cases() + real_refused_cases()]
     runs += [(name, make, lambda f, n, l=line: check_bad(f, n, l)) for name, make, line in bad_cases(args.work)]
     failed = 0
     for number, (name, make, check) in enumerate(runs):
@@ -279,7 +347,7 @@ def main():
         make(os.path.join(folder, name))
         faults = check(folder, name)
         failed += bool(faults)
-        print("%-16s %s" % (name, "FAIL" if faults else "ok"))
+        print("%-26s %s" % (name, "FAIL" if faults else "ok"))
         for fault in faults:
             print("    " + fault)
     print("%d passed, %d failed" % (len(runs) - failed, failed))
