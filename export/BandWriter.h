@@ -3,9 +3,9 @@
 #ifndef LUMIVAST_BAND_WRITER_H
 #define LUMIVAST_BAND_WRITER_H
 
-#include <windows.h>
-
 #include <cstdint>
+
+#include "export/WorkerThread.h"
 
 // What the writer met: whether a write failed, and the system's error then.
 struct WriteOutcome {
@@ -13,13 +13,10 @@ struct WriteOutcome {
     uint32_t error;
 };
 
-// The scoped owner of the writer thread: it ends with the owner, after the band in hand is
-// written, so that no thread outlives the export. Without a thread (the system gave none) each
-// band is written on the caller's thread.
+// The writer thread ends with its owner, after the band in hand is written.
 class CBandWriter {
 public:
     explicit CBandWriter(int32_t descriptor);
-    ~CBandWriter();
     CBandWriter(const CBandWriter&) = delete;
     CBandWriter& operator=(const CBandWriter&) = delete;
 
@@ -29,17 +26,14 @@ public:
     void Post(const void* data, uint32_t count);
 
 private:
-    static DWORD WINAPI Run(void* self);
-    void WriteBand();
+    static void WriteBand(void* self);
 
     int32_t descriptor;
-    HANDLE thread = nullptr;
-    HANDLE posted = nullptr; // set by Post: a band (or the end) is there
-    HANDLE idle = nullptr;   // set while no band is being written
     const void* data = nullptr;
     uint32_t count = 0;
-    bool ending = false;
     WriteOutcome outcome{false, 0};
+    // Last, so that the thread ends before the members it reads go.
+    CWorkerThread worker;
 };
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "export/BandConverter.h"
 #include "export/BandWriter.h"
 #include "export/ConvertBuffer.h"
 #include "export/ImageKind.h"
@@ -96,9 +97,15 @@ int16_t WriteBand(ExportContext* context, CBandWriter& writer, const void* band,
     return kResultOk;
 }
 
+// The threads of one export besides the host's: those that convert with it and the writer.
+struct BandThreads {
+    CBandConverter& converter;
+    CBandWriter& writer;
+};
+
 // Asks the host for one band, converts it into the free buffer, hands it to the writer and
 // polls the cancel callback; the first non-zero result, or 0.
-int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* band, CBandWriter& writer)
+int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* band, const BandThreads& threads)
 {
     void* data = nullptr;
     int32_t rowBytes = 0;
@@ -110,10 +117,10 @@ int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* 
     if (!SameRect(context->exportRecord->theRect32, request.rect)) {
         return kResultParam;
     }
-    result = ConvertBand(context, &request, data, rowBytes, band);
+    result = ConvertBand(context, threads.converter, &request, data, rowBytes, band);
     if (result == kResultOk) {
         uint32_t bytes = RectHeight(request.rect) * RectWidth(request.rect) * context->convertBuffer->GetOutputPixelBytes();
-        result = WriteBand(context, writer, band, bytes);
+        result = WriteBand(context, threads.writer, band, bytes);
     }
     if (result == kResultOk) {
         result = CheckAbort(context->exportRecord);
@@ -142,8 +149,11 @@ int16_t TransferRows(ExportContext* context, int16_t planes)
     const BandShape shape = ShapeBands(record, context->convertBuffer);
     BandBuffers buffers = MakeBandBuffers(shape, context->convertBuffer->GetOutputPixelBytes(),
                                           shape.rows < rows || shape.pixels < width);
-    // Declared after the buffers, so that the writer has ended before they go.
+    // Declared after the buffers, so that the threads have ended before they go.
+    CBandConverter converter(record, context->convertBuffer, static_cast<uint32_t>(static_cast<int32_t>(planes)),
+                             shape.rows, shape.pixels);
     CBandWriter writer(context->fileDescriptor);
+    const BandThreads threads{converter, writer};
     ChunkRequest request{};
     request.hiPlane = planes - 1 > 0 ? static_cast<int16_t>(planes - 1) : 0;
     int16_t result = kResultOk;
@@ -154,7 +164,7 @@ int16_t TransferRows(ExportContext* context, int16_t planes)
             uint32_t right = width - left < shape.pixels ? width : left + shape.pixels;
             request.rect = HostRect32{static_cast<int32_t>(top), static_cast<int32_t>(left),
                                       static_cast<int32_t>(bottom), static_cast<int32_t>(right)};
-            result = TransferBand(context, request, buffers.band[bands++ % 2].get(), writer);
+            result = TransferBand(context, request, buffers.band[bands++ % 2].get(), threads);
             left = right;
         }
         // Also after a band that ended in an error or a cancel: its rows were begun.
@@ -254,8 +264,8 @@ int16_t RequestChunk(ExportContext* context, const ChunkRequest* request, void**
     return result;
 }
 
-int16_t ConvertBand(ExportContext* context, const ChunkRequest* request, const void* data, int32_t rowBytes,
-                    void* target)
+int16_t ConvertBand(ExportContext* context, CBandConverter& converter, const ChunkRequest* request,
+                    const void* data, int32_t rowBytes, void* target)
 {
     ThrowIfNull(context);
     ThrowIfNull(context->convertBuffer);
@@ -267,19 +277,10 @@ int16_t ConvertBand(ExportContext* context, const ChunkRequest* request, const v
     if (rowBytes < 0) {
         return kResultParam;
     }
-    IConvertBuffer* buffer = context->convertBuffer;
-    const uint32_t pixels = RectWidth(request->rect);
-    const size_t rowOutput = size_t{pixels} * buffer->GetOutputPixelBytes();
-    const unsigned char* row = static_cast<const unsigned char*>(data);
-    unsigned char* out = static_cast<unsigned char*>(target);
-    for (uint32_t r = 0; r < RectHeight(request->rect); ++r) {
-        if (!buffer->ConvertRun(row, static_cast<uint32_t>(rowBytes), pixels, out)) {
-            return kResultParam;
-        }
-        row += rowBytes;
-        out += rowOutput;
-    }
-    return kResultOk;
+    bool converted = converter.Convert(static_cast<const unsigned char*>(data), static_cast<uint32_t>(rowBytes),
+                                       RectHeight(request->rect), RectWidth(request->rect),
+                                       static_cast<unsigned char*>(target));
+    return converted ? kResultOk : kResultParam;
 }
 
 int16_t CheckAbort(const ExportRecord* record)

@@ -9,6 +9,7 @@
 #include "entry/HostApi.h"
 
 struct ExportContext;
+class CBandConverter;
 class IConvertBuffer;
 
 // The most host bytes one request asks for, which Prepare lowers maxData to: large enough
@@ -27,9 +28,9 @@ int16_t ExportImage(ExportContext* context);
 IConvertBuffer* CreateConvertBuffer(const ExportRecord* record);
 void ReleaseConvertBuffer(IConvertBuffer** buffer);
 int16_t RequestChunk(ExportContext* context, const ChunkRequest* request, void** data, int32_t* rowBytes);
-// Converts the request's rows, rowBytes apart at data, into target, one row after another.
-int16_t ConvertBand(ExportContext* context, const ChunkRequest* request, const void* data, int32_t rowBytes,
-                    void* target);
+// Converts the request's rows, rowBytes apart at data, into target.
+int16_t ConvertBand(ExportContext* context, CBandConverter& converter, const ChunkRequest* request,
+                    const void* data, int32_t rowBytes, void* target);
 int16_t CheckAbort(const ExportRecord* record);
 
 #endif
