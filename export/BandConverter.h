@@ -1,6 +1,6 @@
-// Converts each band on the host's thread and on helper threads at once, each a share of its
-// rows (of its pixels, for a band of a single row). The host's buffer holds only until its next
-// call, so the next request waits for the whole band: sharing the work shortens that wait.
+// Converts each band on the host's thread and on helper threads at once, piece by piece. The
+// host's buffer holds only until its next call, so the next request waits for the whole band:
+// sharing the work shortens that wait.
 #ifndef LUMIVAST_BAND_CONVERTER_H
 #define LUMIVAST_BAND_CONVERTER_H
 
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "entry/HostApi.h"
+#include "export/BandPieces.h"
 #include "export/WorkerThread.h"
 
 class IConvertBuffer;
@@ -15,20 +16,14 @@ class IConvertBuffer;
 // The most helper threads; fewer where the machine has fewer processors to spare.
 constexpr uint32_t kMaxConvertHelpers = 3;
 
-// One thread's part of a band: rows [firstRow, endRow), pixels [firstPixel, endPixel) of each.
-struct BandShare {
+// What one helper works with: a buffer of its own, since a buffer's arrays take the host's
+// samples that are not aligned, and the band in hand.
+struct ConvertHelper {
     IConvertBuffer* buffer;
-    const unsigned char* data;
-    uint32_t rowBytes;
-    uint32_t firstRow, endRow;
-    uint32_t firstPixel, endPixel;
-    unsigned char* target;
-    size_t rowOutput;
-    bool converted;
+    BandPieces* band;
 };
 
-// Each helper converts through a buffer of its own, since a buffer's arrays take the host's
-// samples that are not aligned; the threads end with the owner.
+// The helper threads end with the owner.
 class CBandConverter {
 public:
     // buffer is the host thread's, already initialised as the record asks.
@@ -38,14 +33,19 @@ public:
     CBandConverter(const CBandConverter&) = delete;
     CBandConverter& operator=(const CBandConverter&) = delete;
 
-    // Converts rows × pixels at data, rowBytes apart, into target; false when a row is refused.
-    bool Convert(const unsigned char* data, uint32_t rowBytes, uint32_t rows, uint32_t pixels, unsigned char* target);
+    // Whether rows rowBytes apart hold pixels each; checked before anything is handed over.
+    bool RowsHold(const void* data, uint32_t rowBytes, uint32_t pixels);
+    // Sets out a band of rows × pixels at data, rowBytes apart, converted into target, once
+    // the writer is done with the band before.
+    void Cut(BandPieces* band, const unsigned char* data, uint32_t rowBytes, uint32_t rows, uint32_t pixels,
+             unsigned char* target);
+    // Converts every piece of the band Cut set out; false when a piece was refused.
+    bool Convert(BandPieces* band);
 
 private:
     uint32_t helperCount = 0;
     IConvertBuffer* own;
-    IConvertBuffer* buffers[kMaxConvertHelpers] = {};
-    BandShare shares[kMaxConvertHelpers + 1] = {};
+    ConvertHelper shares[kMaxConvertHelpers] = {};
     std::unique_ptr<CWorkerThread> helpers[kMaxConvertHelpers];
 };
 

@@ -14,25 +14,36 @@ WriteOutcome CBandWriter::Wait()
     return outcome;
 }
 
-void CBandWriter::Post(const void* band, uint32_t bytes)
+void CBandWriter::Post(BandPieces* posted)
 {
     // Checked here, on the caller's thread: nothing may throw on the writer's.
-    ThrowIfNull(band);
-    ThrowIf(bytes == 0);
-    data = band;
-    count = bytes;
-    worker.Post();
+    ThrowIfNull(posted);
+    ThrowIf(posted->count == 0);
+    band = posted;
+    if (worker.HasThread()) {
+        worker.Post();
+    }
+}
+
+// Without a thread of its own the writer writes the band here, once it is all converted.
+void CBandWriter::Converted()
+{
+    if (!worker.HasThread()) {
+        worker.Post();
+    }
 }
 
 // After a failed write nothing more is written: the export ends with that failure.
 void CBandWriter::WriteBand(void* self)
 {
     CBandWriter* writer = static_cast<CBandWriter*>(self);
-    if (writer->outcome.failed) {
-        return;
-    }
-    SetLastError(ERROR_SUCCESS);
-    if (!FileWrite(writer->descriptor, writer->data, writer->count)) {
-        writer->outcome = WriteOutcome{true, GetLastError()};
+    for (uint32_t i = 0; i < writer->band->count && !writer->outcome.failed; ++i) {
+        WaitForPiece(writer->band, i);
+        uint32_t bytes = 0;
+        const unsigned char* piece = PieceOutput(writer->band, i, &bytes);
+        SetLastError(ERROR_SUCCESS);
+        if (!FileWrite(writer->descriptor, piece, bytes)) {
+            writer->outcome = WriteOutcome{true, GetLastError()};
+        }
     }
 }
