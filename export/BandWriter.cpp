@@ -3,76 +3,47 @@
 #include "entry/Error.h"
 #include "export/FileDescriptor.h"
 
-CBandWriter::CBandWriter(int32_t descriptor) : descriptor(descriptor)
+CBandWriter::CBandWriter(int32_t descriptor) : descriptor(descriptor), worker(WriteBand, this)
 {
     ThrowIf(descriptor == -1);
-    posted = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    idle = CreateEventW(nullptr, TRUE, TRUE, nullptr);
-    if (posted != nullptr && idle != nullptr) {
-        thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-    }
-}
-
-CBandWriter::~CBandWriter()
-{
-    if (thread != nullptr) {
-        WaitForSingleObject(idle, INFINITE);
-        ending = true;
-        SetEvent(posted);
-        WaitForSingleObject(thread, INFINITE);
-        CloseHandle(thread);
-    }
-    for (HANDLE event : {posted, idle}) {
-        if (event != nullptr) {
-            CloseHandle(event);
-        }
-    }
 }
 
 WriteOutcome CBandWriter::Wait()
 {
-    if (thread != nullptr) {
-        WaitForSingleObject(idle, INFINITE);
-    }
+    worker.Wait();
     return outcome;
 }
 
-void CBandWriter::Post(const void* band, uint32_t bytes)
+void CBandWriter::Post(BandPieces* posted)
 {
     // Checked here, on the caller's thread: nothing may throw on the writer's.
-    ThrowIfNull(band);
-    ThrowIf(bytes == 0);
-    data = band;
-    count = bytes;
-    if (thread == nullptr) {
-        WriteBand();
-        return;
+    ThrowIfNull(posted);
+    ThrowIf(posted->count == 0);
+    band = posted;
+    if (worker.HasThread()) {
+        worker.Post();
     }
-    ResetEvent(idle);
-    SetEvent(posted);
 }
 
-DWORD WINAPI CBandWriter::Run(void* self)
+// Without a thread of its own the writer writes the band here, once it is all converted.
+void CBandWriter::Converted()
 {
-    CBandWriter* writer = static_cast<CBandWriter*>(self);
-    for (;;) {
-        WaitForSingleObject(writer->posted, INFINITE);
-        if (writer->ending) {
-            return 0;
-        }
-        writer->WriteBand();
-        SetEvent(writer->idle);
+    if (!worker.HasThread()) {
+        worker.Post();
     }
 }
 
 // After a failed write nothing more is written: the export ends with that failure.
-void CBandWriter::WriteBand()
+void CBandWriter::WriteBand(void* self)
 {
-    if (outcome.failed) {
-        return;
-    }
-    SetLastError(ERROR_SUCCESS);
-    if (!FileWrite(descriptor, data, count)) {
-        outcome = WriteOutcome{true, GetLastError()};
+    CBandWriter* writer = static_cast<CBandWriter*>(self);
+    for (uint32_t i = 0; i < writer->band->count && !writer->outcome.failed; ++i) {
+        WaitForPiece(writer->band, i);
+        uint32_t bytes = 0;
+        const unsigned char* piece = PieceOutput(writer->band, i, &bytes);
+        SetLastError(ERROR_SUCCESS);
+        if (!FileWrite(writer->descriptor, piece, bytes)) {
+            writer->outcome = WriteOutcome{true, GetLastError()};
+        }
     }
 }

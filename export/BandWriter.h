@@ -1,11 +1,12 @@
-// Writes the converted bands into the output file on a thread of its own, one band behind the
-// host's thread, which meanwhile asks the host for the next band and converts it.
+// Writes the converted bands into the output file on a thread of its own, each piece as soon as
+// it is converted, while the host's thread converts the rest of the band and asks for the next.
 #ifndef LUMIVAST_BAND_WRITER_H
 #define LUMIVAST_BAND_WRITER_H
 
-#include <windows.h>
-
 #include <cstdint>
+
+#include "export/BandPieces.h"
+#include "export/WorkerThread.h"
 
 // What the writer met: whether a write failed, and the system's error then.
 struct WriteOutcome {
@@ -13,33 +14,28 @@ struct WriteOutcome {
     uint32_t error;
 };
 
-// The scoped owner of the writer thread: it ends with the owner, after the band in hand is
-// written, so that no thread outlives the export. Without a thread (the system gave none) each
-// band is written on the caller's thread.
+// The writer thread ends with its owner, after the band in hand is written.
 class CBandWriter {
 public:
     explicit CBandWriter(int32_t descriptor);
-    ~CBandWriter();
     CBandWriter(const CBandWriter&) = delete;
     CBandWriter& operator=(const CBandWriter&) = delete;
 
     // Waits until the band handed over last is written; what the writes so far met.
     WriteOutcome Wait();
-    // Hands over a band, which must stay untouched until the next Wait; call after Wait.
-    void Post(const void* data, uint32_t count);
+    // Hands over a band before its pieces are converted; it must stay untouched until the next
+    // Wait. Call after Wait, and Converted once every piece is converted.
+    void Post(BandPieces* band);
+    void Converted();
 
 private:
-    static DWORD WINAPI Run(void* self);
-    void WriteBand();
+    static void WriteBand(void* self);
 
     int32_t descriptor;
-    HANDLE thread = nullptr;
-    HANDLE posted = nullptr; // set by Post: a band (or the end) is there
-    HANDLE idle = nullptr;   // set while no band is being written
-    const void* data = nullptr;
-    uint32_t count = 0;
-    bool ending = false;
+    BandPieces* band = nullptr;
     WriteOutcome outcome{false, 0};
+    // Last, so that the thread ends before the members it reads go.
+    CWorkerThread worker;
 };
 
 #endif

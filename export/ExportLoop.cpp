@@ -4,10 +4,12 @@
 
 #include "entry/Error.h"
 #include "entry/ExportContext.h"
+#include "export/BandConverter.h"
 #include "export/BandWriter.h"
 #include "export/ConvertBuffer.h"
 #include "export/ImageKind.h"
 #include "export/NetpbmWriter.h"
+#include "handoff/ScopedHandle.h"
 #include "host/Warning.h"
 
 namespace {
@@ -16,12 +18,6 @@ namespace {
 struct BandShape {
     uint32_t rows;
     uint32_t pixels;
-};
-
-// The two bands, each of a whole request's output: one fills while the writer has the other.
-struct BandBuffers {
-    std::unique_ptr<unsigned char[]> band[2];
-    uint32_t bytes;
 };
 
 uint64_t AtLeastOne(uint64_t count)
@@ -84,21 +80,44 @@ void ReportProgress(const ExportRecord* record, uint32_t firstRow, uint32_t endR
     }
 }
 
-// Hands a converted band to the writer once it has written the one before; a failure of that
-// one ends the export here, with its text.
-int16_t WriteBand(ExportContext* context, CBandWriter& writer, const void* band, uint32_t bytes)
+// The threads of one export besides the host's, those that convert with it and the writer, and
+// the band they share.
+struct BandThreads {
+    CBandConverter& converter;
+    CBandWriter& writer;
+    BandPieces& band;
+};
+
+// Converts the host's rows into target and hands each piece to the writer as it is converted,
+// once the writer has written the band before; a failure of that one ends the export here,
+// with its text.
+int16_t ConvertBand(ExportContext* context, const BandThreads& threads, const ChunkRequest* request,
+                    const void* data, int32_t rowBytes, void* target)
 {
-    WriteOutcome outcome = writer.Wait();
+    ThrowIfNull(context->convertBuffer);
+    // The row byte count bounds what may be read of each row; a negative one allows nothing,
+    // which is less than any row needs.
+    if (rowBytes < 0) {
+        return kResultParam;
+    }
+    if (!threads.converter.RowsHold(data, static_cast<uint32_t>(rowBytes), RectWidth(request->rect))) {
+        return kResultParam;
+    }
+    WriteOutcome outcome = threads.writer.Wait();
     if (outcome.failed) {
         return ReportWriteFailure(context, outcome.error);
     }
-    writer.Post(band, bytes);
-    return kResultOk;
+    threads.converter.Cut(&threads.band, static_cast<const unsigned char*>(data), static_cast<uint32_t>(rowBytes),
+                          RectHeight(request->rect), RectWidth(request->rect), static_cast<unsigned char*>(target));
+    threads.writer.Post(&threads.band);
+    bool converted = threads.converter.Convert(&threads.band);
+    threads.writer.Converted();
+    return converted ? kResultOk : kResultParam;
 }
 
-// Asks the host for one band, converts it into the free buffer, hands it to the writer and
-// polls the cancel callback; the first non-zero result, or 0.
-int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* band, CBandWriter& writer)
+// Asks the host for one band, converts it into the band buffer, which the writer writes
+// meanwhile, and polls the cancel callback; the first non-zero result, or 0.
+int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* band, const BandThreads& threads)
 {
     void* data = nullptr;
     int32_t rowBytes = 0;
@@ -110,26 +129,11 @@ int16_t TransferBand(ExportContext* context, const ChunkRequest& request, void* 
     if (!SameRect(context->exportRecord->theRect32, request.rect)) {
         return kResultParam;
     }
-    result = ConvertBand(context, &request, data, rowBytes, band);
-    if (result == kResultOk) {
-        uint32_t bytes = RectHeight(request.rect) * RectWidth(request.rect) * context->convertBuffer->GetOutputPixelBytes();
-        result = WriteBand(context, writer, band, bytes);
-    }
+    result = ConvertBand(context, threads, &request, data, rowBytes, band);
     if (result == kResultOk) {
         result = CheckAbort(context->exportRecord);
     }
     return result;
-}
-
-BandBuffers MakeBandBuffers(const BandShape& shape, uint32_t outputPixelBytes, bool twoBands)
-{
-    BandBuffers buffers;
-    buffers.bytes = shape.rows * shape.pixels * outputPixelBytes;
-    buffers.band[0].reset(new unsigned char[buffers.bytes]);
-    if (twoBands) {
-        buffers.band[1].reset(new unsigned char[buffers.bytes]);
-    }
-    return buffers;
 }
 
 // The walk over the bands, after the header; the first error, or 0 once every band is written.
@@ -140,21 +144,29 @@ int16_t TransferRows(ExportContext* context, int16_t planes)
     const int32_t height = record->imageSize32.v;
     const uint32_t rows = static_cast<uint32_t>(height);
     const BandShape shape = ShapeBands(record, context->convertBuffer);
-    BandBuffers buffers = MakeBandBuffers(shape, context->convertBuffer->GetOutputPixelBytes(),
-                                          shape.rows < rows || shape.pixels < width);
-    // Declared after the buffers, so that the writer has ended before they go.
+    // One band buffer: a band's pieces are written while it is converted and the next is
+    // asked for, and the next is converted only once the writer has them all.
+    std::unique_ptr<unsigned char[]> buffer(
+        new unsigned char[size_t{shape.rows} * shape.pixels * context->convertBuffer->GetOutputPixelBytes()]);
+    CScopedHandle pieceDone(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    ThrowIf(!pieceDone.IsOpen());
+    BandPieces band{};
+    band.pieceDone = pieceDone.Get();
+    // Declared after the buffer and the event, so that the threads have ended before they go.
+    CBandConverter converter(record, context->convertBuffer, static_cast<uint32_t>(static_cast<int32_t>(planes)),
+                             shape.rows, shape.pixels);
     CBandWriter writer(context->fileDescriptor);
+    const BandThreads threads{converter, writer, band};
     ChunkRequest request{};
     request.hiPlane = planes - 1 > 0 ? static_cast<int16_t>(planes - 1) : 0;
     int16_t result = kResultOk;
-    uint32_t bands = 0;
     for (uint32_t top = 0; top < rows && result == kResultOk;) {
         uint32_t bottom = rows - top < shape.rows ? rows : top + shape.rows;
         for (uint32_t left = 0; left < width && result == kResultOk;) {
             uint32_t right = width - left < shape.pixels ? width : left + shape.pixels;
             request.rect = HostRect32{static_cast<int32_t>(top), static_cast<int32_t>(left),
                                       static_cast<int32_t>(bottom), static_cast<int32_t>(right)};
-            result = TransferBand(context, request, buffers.band[bands++ % 2].get(), writer);
+            result = TransferBand(context, request, buffer.get(), threads);
             left = right;
         }
         // Also after a band that ended in an error or a cancel: its rows were begun.
@@ -252,34 +264,6 @@ int16_t RequestChunk(ExportContext* context, const ChunkRequest* request, void**
         *rowBytes = record->rowBytes;
     }
     return result;
-}
-
-int16_t ConvertBand(ExportContext* context, const ChunkRequest* request, const void* data, int32_t rowBytes,
-                    void* target)
-{
-    ThrowIfNull(context);
-    ThrowIfNull(context->convertBuffer);
-    ThrowIfNull(request);
-    ThrowIfNull(data);
-    ThrowIfNull(target);
-    // The row byte count bounds what may be read of each row; a negative one allows nothing,
-    // which is less than any row needs.
-    if (rowBytes < 0) {
-        return kResultParam;
-    }
-    IConvertBuffer* buffer = context->convertBuffer;
-    const uint32_t pixels = RectWidth(request->rect);
-    const size_t rowOutput = size_t{pixels} * buffer->GetOutputPixelBytes();
-    const unsigned char* row = static_cast<const unsigned char*>(data);
-    unsigned char* out = static_cast<unsigned char*>(target);
-    for (uint32_t r = 0; r < RectHeight(request->rect); ++r) {
-        if (!buffer->ConvertRun(row, static_cast<uint32_t>(rowBytes), pixels, out)) {
-            return kResultParam;
-        }
-        row += rowBytes;
-        out += rowOutput;
-    }
-    return kResultOk;
 }
 
 int16_t CheckAbort(const ExportRecord* record)

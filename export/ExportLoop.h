@@ -14,7 +14,7 @@ class IConvertBuffer;
 // The most host bytes one request asks for, which Prepare lowers maxData to: large enough
 // that a 48-megapixel image of any kind takes a few dozen requests.
 constexpr int32_t kBandInputBytes = 1 << 24;
-// The most converted bytes of one band; two bands are held, one written while the other fills.
+// The most converted bytes of one band.
 constexpr uint32_t kBandOutputBytes = 12u << 20;
 
 struct ChunkRequest {
@@ -27,9 +27,6 @@ int16_t ExportImage(ExportContext* context);
 IConvertBuffer* CreateConvertBuffer(const ExportRecord* record);
 void ReleaseConvertBuffer(IConvertBuffer** buffer);
 int16_t RequestChunk(ExportContext* context, const ChunkRequest* request, void** data, int32_t* rowBytes);
-// Converts the request's rows, rowBytes apart at data, into target, one row after another.
-int16_t ConvertBand(ExportContext* context, const ChunkRequest* request, const void* data, int32_t rowBytes,
-                    void* target);
 int16_t CheckAbort(const ExportRecord* record);
 
 #endif

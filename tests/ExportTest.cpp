@@ -278,7 +278,8 @@ TEST_F(Export, BandsOfWholeRowsWithinMaxData)
 }
 
 // Rows the host lays out with room between them, or from an address that does not suit the
-// samples' type: the samples are read where the host says they are.
+// samples' type: the samples are read where the host says they are. Bands large enough to be
+// shared among the converting threads are shared by rows, and a band of one row by its pixels.
 TEST_F(Export, RowsPaddedOrMisalignedByTheHostGiveTheSameFile)
 {
     struct Layout {
@@ -290,19 +291,29 @@ TEST_F(Export, RowsPaddedOrMisalignedByTheHostGiveTheSameFile)
         int16_t depth;
         int16_t planes;
     };
-    for (Layout layout : {Layout{8, false}, Layout{5, false}, Layout{0, true}, Layout{5, true}}) {
-        for (Kind kind : {Kind{kModeRGB, 8, 3}, Kind{kModeRGB48, 16, 4}, Kind{kModeRGB96, 32, 3},
-                          Kind{kModeGrayScale, 8, 2}, Kind{kModeGray16, 16, 1}, Kind{kModeGray32, 32, 2}}) {
-            SCOPED_TRACE(testing::Message() << "pad " << layout.pad << (layout.misaligned ? " misaligned" : "")
-                                            << " mode " << kind.mode << " planes " << kind.planes);
-            host.requests.clear();
-            host.progress.clear();
-            host.padRowBytes = layout.pad;
-            host.misalignData = layout.misaligned;
-            // Three bands of 3 rows and one of 2, so that every band holds several rows.
-            OfferMaxData(3 * 37 * kind.planes * (kind.depth / 8));
-            ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, 37, 11), kind.depth == 32 ? "pfm" : "ppm");
-            EXPECT_EQ(host.requests.size(), 4u);
+    struct Size {
+        int32_t width;
+        int32_t height;
+        int32_t bandRows;
+        size_t requests;
+    };
+    // Three bands of 3 rows and one of 2; three of 250 rows and one of 50; two of one row.
+    for (Size size : {Size{37, 11, 3, 4u}, Size{301, 800, 250, 4u}, Size{70001, 2, 1, 2u}}) {
+        for (Layout layout : {Layout{8, false}, Layout{5, false}, Layout{0, true}, Layout{5, true}}) {
+            for (Kind kind : {Kind{kModeRGB, 8, 3}, Kind{kModeRGB48, 16, 4}, Kind{kModeRGB96, 32, 3},
+                              Kind{kModeGrayScale, 8, 2}, Kind{kModeGray16, 16, 1}, Kind{kModeGray32, 32, 2}}) {
+                SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " pad " << layout.pad
+                                                << (layout.misaligned ? " misaligned" : "") << " mode " << kind.mode
+                                                << " planes " << kind.planes);
+                host.requests.clear();
+                host.progress.clear();
+                host.padRowBytes = layout.pad;
+                host.misalignData = layout.misaligned;
+                OfferMaxData(size.bandRows * size.width * kind.planes * (kind.depth / 8));
+                ExpectCompleteExport(PatternImage(kind.mode, kind.depth, kind.planes, size.width, size.height),
+                                     kind.depth == 32 ? "pfm" : "ppm");
+                EXPECT_EQ(host.requests.size(), size.requests);
+            }
         }
     }
 }
