@@ -36,12 +36,11 @@ CBandConverter::CBandConverter(const ExportRecord* record, IConvertBuffer* buffe
     }
     const uint32_t wanted = SpareProcessors() < kMaxConvertHelpers ? SpareProcessors() : kMaxConvertHelpers;
     for (uint32_t i = 0; i < wanted; ++i) {
-        IConvertBuffer* helperBuffer = CreateConvertBuffer(record);
-        if (helperBuffer == nullptr || !helperBuffer->Init(GetColorClass(record), planes)) {
-            ReleaseConvertBuffer(&helperBuffer);
+        helperBuffers[i].reset(CreateConvertBuffer(record));
+        if (helperBuffers[i] == nullptr || !helperBuffers[i]->Init(GetColorClass(record), planes)) {
             return;
         }
-        shares[i].buffer = helperBuffer;
+        shares[i].buffer = helperBuffers[i].get();
         helpers[i].reset(new CWorkerThread(RunHelper, &shares[i]));
         ++helperCount;
         if (!helpers[i]->HasThread()) {
@@ -50,13 +49,8 @@ CBandConverter::CBandConverter(const ExportRecord* record, IConvertBuffer* buffe
     }
 }
 
-CBandConverter::~CBandConverter()
-{
-    for (uint32_t i = 0; i < kMaxConvertHelpers; ++i) {
-        helpers[i].reset();
-        ReleaseConvertBuffer(&shares[i].buffer);
-    }
-}
+// Defined where the buffer's type is whole.
+CBandConverter::~CBandConverter() = default;
 
 // Checked once for every row here, so that no piece is refused, nor throws, off the host's
 // thread.

@@ -45,6 +45,9 @@ public:
 private:
     uint32_t helperCount = 0;
     IConvertBuffer* own;
+    // Owned here, so that a failure while the helpers are made leaves none; the threads, declared
+    // after them, end before the buffers go.
+    std::unique_ptr<IConvertBuffer> helperBuffers[kMaxConvertHelpers];
     ConvertHelper shares[kMaxConvertHelpers] = {};
     std::unique_ptr<CWorkerThread> helpers[kMaxConvertHelpers];
 };
