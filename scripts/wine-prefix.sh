@@ -85,6 +85,12 @@ if [ -n "$base" ]; then
     copy "$base" "$prefix.making"
     discard "$prefix"
     mv "$prefix.making" "$prefix"
+    # A server's first start makes its folder in /tmp and names it in the prefix (the file
+    # wineserver). Made here, before the tests: first starts of several tests at once in a
+    # prefix without it each made a folder, and one of them then found its own gone.
+    if [ -z "$emulated" ]; then
+      WINEPREFIX=$prefix "$server" -p0 && { WINEPREFIX=$prefix "$server" -k || true; }
+    fi
   fi
 elif [ ! -f "$prefix/.lumivast-ready" ]; then
   boot "$prefix"
