@@ -87,7 +87,7 @@ if [ -n "$base" ]; then
     mv "$prefix.making" "$prefix"
     # A server's first start makes its folder in /tmp and names it in the prefix (the file
     # wineserver). Made here, before the tests: first starts of several tests at once in a
-    # prefix without it each made a folder, and one of them then found its own gone.
+    # prefix without it raced, and one ended at once, its folder not there.
     if [ -z "$emulated" ]; then
       WINEPREFIX=$prefix "$server" -p0 && { WINEPREFIX=$prefix "$server" -k || true; }
     fi
